@@ -1,0 +1,38 @@
+# Lets a target, and whatever links it, include "<folder>/...". The source root is on no include path, so a
+# file can only include the layers that its own layer links.
+function(expose_folder target folder)
+    set(link ${PROJECT_BINARY_DIR}/include/${target}/${folder})
+    cmake_path(GET link PARENT_PATH parent)
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${link} SYMBOLIC)
+    target_include_directories(${target} PUBLIC ${PROJECT_BINARY_DIR}/include/${target})
+endfunction()
+
+function(add_folder_sources target folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+    target_sources(${target} PRIVATE ${sources} ${PROJECT_BINARY_DIR}/empty.cpp)
+    expose_folder(${target} ${folder})
+endfunction()
+
+# A library made of one folder. What it USES shows through to the layers above; what it HIDES does not.
+function(add_layer name)
+    cmake_parse_arguments(PARSE_ARGV 1 layer "" FOLDER "USES;HIDES")
+    if(NOT layer_FOLDER)
+        set(layer_FOLDER ${name})
+    endif()
+    add_library(${name} STATIC)
+    add_folder_sources(${name} ${layer_FOLDER})
+    target_link_libraries(${name} PUBLIC ${layer_USES} PRIVATE ${layer_HIDES})
+    target_precompile_headers(${name} REUSE_FROM common_headers)
+endfunction()
+
+function(add_program name)
+    cmake_parse_arguments(PARSE_ARGV 1 program "" FOLDER USES)
+    if(NOT EXISTS ${PROJECT_SOURCE_DIR}/${program_FOLDER})
+        return()
+    endif()
+    add_executable(${name})
+    add_folder_sources(${name} ${program_FOLDER})
+    target_link_libraries(${name} PRIVATE ${program_USES})
+    target_precompile_headers(${name} REUSE_FROM common_headers)
+endfunction()

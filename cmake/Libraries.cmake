@@ -1,0 +1,20 @@
+# Everything here is a Debian package named in scripts/packages.txt.
+find_package(PkgConfig REQUIRED)
+find_package(glm REQUIRED)
+find_package(fmt REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(date REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(GTest REQUIRED)
+
+pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(Native REQUIRED IMPORTED_TARGET
+    sdl2 SDL2_mixer glesv2 bullet freetype2 libpng libavformat libavcodec libavutil libswscale libcurl libcrypto)
+
+find_library(RECAST_LIBRARY Recast REQUIRED)
+find_library(DETOUR_LIBRARY Detour REQUIRED)
+find_library(DETOUR_CROWD_LIBRARY DetourCrowd REQUIRED)
+
+add_library(engine_libraries INTERFACE)
+target_link_libraries(engine_libraries INTERFACE
+    PkgConfig::Native ${RECAST_LIBRARY} ${DETOUR_CROWD_LIBRARY} ${DETOUR_LIBRARY})
