@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/AudioOutput.h"
+#include "engine/core/Ref.h"
+
+class AudioSource;
+
+enum class AudioGroup { Music, Effects };
+
+// The run's mixer: every sound passes through one of its two groups. It follows what is playing on the real clock,
+// which stands still for sounds while the game is suspended or in the background.
+class AudioMixer {
+public:
+    static constexpr float kSilentDecibels = -80;
+
+    static AudioMixer& Current();
+
+    AudioMixer();
+    ~AudioMixer();
+
+    // The exposed parameters are "MusicVolume" and "SFXVolume". Both start at 0, and any other name is ignored.
+    void SetDecibels(std::string_view parameter, float value);
+    std::optional<float> Decibels(std::string_view parameter) const;
+
+    // The global pause holds every sound where it is.
+    void SetPaused(bool value) { paused = value; }
+    bool IsPaused() const { return paused; }
+
+    // Called by the runtime, once a frame and while the app is in the background.
+    void Update(double realSeconds, bool appSilenced);
+
+private:
+    friend class AudioSource;
+
+    struct Voice {
+        VoiceId id;
+        Ref<AudioSource> source;
+        double secondsLeft;
+        bool oneShot;
+        bool paused = false;
+        VoiceState sent;
+    };
+
+    void Start(AudioSource& source, const AudioClip& clip, bool oneShot);
+    void Stop(const AudioSource& source, bool oneShotsToo);
+    void Pause(const AudioSource& source, bool value);
+    bool IsPlaying(const AudioSource& source) const;
+    VoiceState StateOf(const Voice& voice) const;
+
+    std::vector<Voice> voices;
+    std::array<float, 2> decibels{};
+    std::uint64_t voicesStarted = 0;
+    bool paused = false, silenced = false;
+};
