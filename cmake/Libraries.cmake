@@ -8,8 +8,9 @@ find_package(CLI11 REQUIRED)
 find_package(GTest REQUIRED)
 
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+# Bullet in double precision keeps casts exact against a box as large as the ground.
 pkg_check_modules(Native REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_mixer glesv2 bullet freetype2 libpng libavformat libavcodec libavutil libswscale libcurl libcrypto)
+    sdl2 SDL2_mixer glesv2 bullet-float64 freetype2 libpng libavformat libavcodec libavutil libswscale libcurl libcrypto)
 
 find_library(RECAST_LIBRARY Recast REQUIRED)
 find_library(DETOUR_LIBRARY Detour REQUIRED)
