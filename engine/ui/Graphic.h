@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Placement.h"
+
+class DrawList;
+
+// Something that is drawn in its object's rectangle while it is enabled.
+class Graphic : public Component {
+public:
+    Color color = kWhite;
+    // Pointers stop at it, even where it is clear, and go to the nearest PointerHandler on its object or above.
+    bool raycastTarget = false;
+    // While this component is disabled, its object's children can be neither seen nor pressed.
+    bool hidesChildren = false;
+
+    virtual void Draw(DrawList& list, const Placement& place) const = 0;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+struct PointerEventData {
+    int pointer = 0;  // A finger, or PointerEvent::kMouse.
+    Vec2 position;    // Pixels from the bottom left.
+    Vec2 delta;       // Since this pointer's previous event.
+    // False once the pointer has left the element that it pressed, or the press has been called off.
+    bool isOver = true;
+};
+
+// For a component that takes the pointers which land on its object or on a child. Each pointer stays with the handler
+// that it pressed, and OnPointerUp always follows, even when the object has been hidden meanwhile.
+class PointerHandler {
+public:
+    virtual void OnPointerDown(const PointerEventData& /*event*/) {}
+    virtual void OnDrag(const PointerEventData& /*event*/) {}
+    virtual void OnPointerUp(const PointerEventData& /*event*/) {}
+    // Only the mouse hovers.
+    virtual void OnHover(bool /*isOver*/) {}
+
+protected:
+    ~PointerHandler() = default;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Object.h"
+
+class Canvas;
+class DrawList;
+
+// The interface as a whole: all enabled canvases, in their order.
+namespace Ui {
+
+// The objects whose graphics take a pointer at this point of the screen, the topmost first.
+std::vector<Ref<Object>> RaycastAll(Vec2 screenPoint);
+std::vector<Ref<Object>> RaycastAll(Vec2 screenPoint, const Canvas& canvas);
+// The topmost alone.
+Ref<Object> Raycast(Vec2 screenPoint);
+
+// Whether the object is active under a canvas, and neither faded out nor hidden by a disabled graphic.
+bool IsShown(const Object& object);
+
+// Called by the runtime, after this frame's input has been read.
+void DeliverPointers();
+// Called by the renderer. The list is good until the next call.
+const DrawList& Draw();
+
+}  // namespace Ui
