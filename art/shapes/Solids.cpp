@@ -187,7 +187,7 @@ Shape Tube(const Path& path, float radius, int sides) { return Tube(path, std::v
 Shape Polygon(Outline outline) {
     MakeAnticlockwise(outline);
     Mesh mesh;
-    for (const Vec2 point : outline) mesh.vertices.push_back({Vec3(point, 0), -kForward});
+    for (const Vec2& point : outline) mesh.vertices.push_back({Vec3(point, 0), -kForward});
     std::vector<std::uint32_t> left(outline.size());
     std::iota(left.begin(), left.end(), 0);
     for (std::size_t i = 0, misses = 0; left.size() >= 3; i %= left.size()) {
@@ -260,7 +260,7 @@ Outline RoundedRectangle(Vec2 size, float radius, int steps) {
     const Vec2 core = size / 2.f - radius;
     Outline outline;
     float angle = 0;
-    for (const Vec2 corner : {Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1), Vec2(1, -1)}) {
+    for (const Vec2& corner : {Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1), Vec2(1, -1)}) {
         std::ranges::copy(Arc(core * corner, radius, angle, angle + 90, steps), std::back_inserter(outline));
         angle += 90;
     }
