@@ -1,0 +1,54 @@
+#include "engine/render/Camera.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/Object.h"
+#include "engine/core/PerRun.h"
+#include "engine/core/Roster.h"
+#include "engine/host/Host.h"
+
+Ref<Camera> Camera::Main() {
+    Camera* main = nullptr;
+    PerRun<Roster<Camera>>().ForEach([&](Camera& camera) {
+        if (!main && !camera.target) main = &camera;
+    });
+    if (main) return main;
+
+    // While a scene is being created, its camera may not have had its OnEnable yet.
+    const Ref<Object> holder = FindObject([](const Object& object) {
+        const Ref<Camera> camera = object.Get<Camera>();
+        return camera && camera->IsEnabled() && !camera->target;
+    });
+    return holder ? holder->Get<Camera>() : nullptr;
+}
+
+void Camera::Render() const {}
+
+Bitmap Camera::ReadPixels() const { return target->Pixels(); }
+
+glm::ivec2 Camera::PixelSize() const {
+    if (target) return {target->Pixels().width, target->Pixels().height};
+    return glm::max(Host::Current().ScreenSize(), 1);
+}
+
+Ray Camera::ScreenPointToRay(Vec2 point) const {
+    const Vec2 size = PixelSize();
+    const Vec2 slope = (2.f * point - size) / size.y * std::tan(glm::radians(fieldOfView) / 2);
+    return {Owner().Position(), Owner().Rotation() * glm::normalize(Vec3(slope, 1))};
+}
+
+std::optional<Vec2> Camera::WorldToScreen(Vec3 point) const {
+    const Vec4 clip = ViewProjection() * Vec4(point, 1);
+    if (clip.w <= 0) return std::nullopt;
+    return (Vec2(clip) / clip.w + 1.f) / 2.f * Vec2(PixelSize());
+}
+
+Mat4 Camera::ViewProjection() const {
+    const Vec2 size = PixelSize();
+    const Mat4 view = glm::translate(glm::mat4_cast(glm::inverse(Owner().Rotation())), -Owner().Position());
+    return glm::perspective(glm::radians(fieldOfView), size.x / size.y, nearClip, farClip) * view;
+}
+
+void Camera::OnEnable() { PerRun<Roster<Camera>>().Add(*this); }
+
+void Camera::OnDisable() { PerRun<Roster<Camera>>().Remove(*this); }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+// A scene's sun, sky and air. The defaults, which also light a scene that has none, are a late afternoon.
+class Lighting : public Component {
+public:
+    // The one enabled last.
+    static const Lighting& Current();
+
+    // From the scene towards the sun; of any length.
+    Vec3 toSun{-0.52f, 0.6f, -0.6f};
+    Color sunColor = Rgb(0xffe4bc);
+    float sunStrength = 0.85f;
+    // The light that reaches everything, from above and from below.
+    Color skyFill = Rgb(0xa4b4d8), groundFill = Rgb(0xa08c84);
+
+    Color zenithColor = Rgb(0x3f8fe0), horizonColor = Rgb(0xffe2c4), sunGlowColor = Rgb(0xffd696);
+    // Things begin to take on the horizon's colour at the first distance, and have all but vanished at the second.
+    float hazeStart = 14, hazeEnd = 220;
+
+    // Where shadows fall. The smaller it is, the finer they are.
+    Bounds shadowArea{{-17, 0, -14}, {9, 7, 34}};
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+// Draws a mesh at its object.
+class MeshRenderer : public Component {
+public:
+    explicit MeshRenderer(MeshPtr shape = nullptr, Material look = {})
+        : mesh(std::move(shape)), material(std::move(look)) {}
+
+    MeshPtr mesh;
+    // A coarser mesh, if there is one, stands in beyond `distantFrom` metres and casts the shadow.
+    MeshPtr distantMesh;
+    float distantFrom = 6;
+    Material material;
+    // A promise that neither the object nor these fields change while the renderer is enabled. Such scenery is merged
+    // into a few batches and its shadows are drawn once; switching any of it on or off has all that done again.
+    bool isStatic = false;
+    bool castsShadow = true;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/render/Texture.h"
+
+// A flat piece of a picture in the world, seen from both sides.
+struct Quad {
+    Vec3 center;
+    Vec3 right, up;  // From the centre to the middle of an edge.
+    Color color;
+    Rect uv{{0, 0}, {1, 1}};
+};
+
+// What the quads of one renderer have in common.
+struct QuadStyle {
+    TexturePtr texture;
+    // Adds light instead of covering what is behind.
+    bool additive = false;
+};
+
+// The base of what is drawn as unlit, see-through quads: sprites, particles and text.
+class QuadRenderer : public Component {
+public:
+    // Appends this moment's quads, for a camera with the given rotation.
+    virtual QuadStyle AppendQuads(std::vector<Quad>& quads, Quat cameraRotation) = 0;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};

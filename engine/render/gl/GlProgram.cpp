@@ -1,0 +1,45 @@
+#include "engine/render/gl/GlProgram.h"
+
+#include <array>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace {
+
+using Complaint = std::array<char, 2048>;
+
+void AttachShader(GLuint program, GLenum stage, std::string_view prelude, std::string_view body) {
+    const std::string source = fmt::format("#version 300 es\nprecision highp float;\n{}\n{}", prelude, body);
+    const char* text = source.c_str();
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (!compiled) {
+        Complaint complaint{};
+        glGetShaderInfoLog(shader, complaint.size(), nullptr, complaint.data());
+        Fatal(fmt::format("A shader does not compile: {}", complaint.data()));
+    }
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+}  // namespace
+
+GlProgram::GlProgram(std::string_view vertexSource, std::string_view fragmentSource, std::string_view prelude)
+    : name(glCreateProgram()) {
+    AttachShader(name, GL_VERTEX_SHADER, prelude, vertexSource);
+    AttachShader(name, GL_FRAGMENT_SHADER, prelude, fragmentSource);
+    glLinkProgram(name);
+
+    GLint linked = GL_FALSE;
+    glGetProgramiv(name, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        Complaint complaint{};
+        glGetProgramInfoLog(name, complaint.size(), nullptr, complaint.data());
+        Fatal(fmt::format("A shader does not link: {}", complaint.data()));
+    }
+}
