@@ -22,7 +22,8 @@ public:
     };
 
     bool playWhenShown = false;
-    // Playing throws the burst at once, then `rate` particles a second for `duration` seconds, or until Stop if looping.
+    // Playing throws the burst at once, then `rate` particles a second for `duration` seconds, or until Stop if
+    // looping.
     int burst = 0;
     float rate = 0;
     float duration = 1;
