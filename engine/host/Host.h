@@ -43,6 +43,8 @@ public:
     virtual int MemoryMegabytes() const = 0;
     virtual bool IsOnline() const = 0;
 
+    // The folder named "resources" beside the program.
+    virtual std::filesystem::path ResourceFolder() const;
     virtual const std::filesystem::path& DataFolder() const = 0;
     virtual void WriteLog(LogLevel level, std::string_view line) = 0;
     // Hands the link to the system as it is; the caller decides what may be opened.

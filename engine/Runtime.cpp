@@ -1,0 +1,97 @@
+#include "engine/Runtime.h"
+
+#include "engine/animation/SplineAnimator.h"
+#include "engine/animation/Tween.h"
+#include "engine/core/Application.h"
+#include "engine/core/PerRun.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+namespace {
+
+Host* currentHost = nullptr;
+std::vector<void (*)()> perRunDestructors;
+
+}  // namespace
+
+Host& Host::Current() {
+    if (!currentHost) Fatal("the engine was used outside a run");
+    return *currentHost;
+}
+
+void detail::AtEndOfRun(void (*destroy)()) {
+    Host::Current();
+    perRunDestructors.push_back(destroy);
+}
+
+Runtime::Runtime(Host& runHost) : host(runHost) {
+    if (currentHost) Fatal("there can be only one run at a time");
+    currentHost = &host;
+}
+
+Runtime::~Runtime() {
+    Application::Quit();
+    PerRun<World>().Close();
+    while (!perRunDestructors.empty()) {
+        const auto destroy = perRunDestructors.back();
+        perRunDestructors.pop_back();
+        destroy();
+    }
+    currentHost = nullptr;
+}
+
+bool Runtime::Frame() {
+    host.Poll(outside);
+    if (outside.quit) return false;
+
+    // Nor does the first frame back from the background make up for the time away.
+    Time::Advance(outside.seconds, Application::IsSuspended() || inBackground);
+    if (inBackground != outside.inBackground) {
+        inBackground = outside.inBackground;
+        Application::BackgroundChanged().Raise(inBackground);
+    }
+    if (!inBackground) Simulate();
+    return !Application::IsQuitting();
+}
+
+// The order of a frame. While the game is suspended, each step serves the system layer alone.
+void Runtime::Simulate() {
+    World& world = PerRun<World>();
+    Scheduler& scheduler = PerRun<Scheduler>();
+
+    // 1. Input, finished requests and service callbacks.
+    outside.input.clear();
+    Application::DeliverPosts();
+
+    // 2. First frames of what is new.
+    world.RunFirstFrames();
+
+    // 3. Fixed physics steps, with triggers.
+
+    // 4. The components' frames.
+    world.RunFrames();
+
+    // 5. Routines, repeating calls and tweens.
+    scheduler.ResumeDue();
+    Tween::AdvanceAll();
+
+    // 6. Navigation, splines and animators.
+    SplineAnimator::AdvanceAll();
+
+    // 7. Late frames, then the cameras.
+    world.RunLateFrames();
+
+    // 8. Pending destruction, then a pending scene change.
+    world.DestroyPending();
+    if (!Application::IsSuspended()) SceneManager::AdvanceLoads();
+
+    // 9. Drawing.
+    if (host.WantsFrameDrawn()) {
+        host.Present();
+    }
+
+    // 10. End-of-frame routines.
+    scheduler.ResumeEndOfFrame();
+}

@@ -1,0 +1,48 @@
+#include "engine/host/GlWindow.h"
+
+#include <SDL.h>
+#include <malloc.h>
+
+#include <stdexcept>
+#include <string_view>
+
+GlWindow::GlWindow(const std::string& title, glm::ivec2 size, Place place) {
+    // A software rasteriser frees and reallocates its bins every frame. If that memory goes back to the kernel each
+    // time, the page faults triple the frame time.
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+
+    if (place == Place::OffScreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(std::string("There is no display: ") + SDL_GetError());
+    // With no display, SDL would carry on unseen.
+    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) {
+        Fail("There is no display to open a window on.");
+    }
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window) context = SDL_GL_CreateContext(window);
+    if (!context) Fail(std::string("OpenGL ES 3 is not available: ") + SDL_GetError());
+}
+
+GlWindow::~GlWindow() { Close(); }
+
+void GlWindow::Fail(const std::string& problem) {
+    Close();
+    throw std::runtime_error(problem);
+}
+
+void GlWindow::Close() {
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    SDL_Quit();
+}

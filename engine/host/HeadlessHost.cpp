@@ -1,0 +1,24 @@
+#include "engine/host/HeadlessHost.h"
+
+#include <cstdio>
+
+#include "engine/host/GlWindow.h"
+
+HeadlessHost::HeadlessHost(Options hostOptions) : options(std::move(hostOptions)) {
+    if (options.graphics) window = std::make_unique<GlWindow>("", options.screenSize, GlWindow::Place::OffScreen);
+}
+
+HeadlessHost::~HeadlessHost() = default;
+
+void HeadlessHost::Poll(HostFrame& frame) {
+    unixSeconds += frameSeconds;
+    frame.seconds = frameSeconds;
+    frame.inBackground = inBackground;
+    frame.input.insert(frame.input.end(), input.begin(), input.end());
+    input.clear();
+}
+
+void HeadlessHost::WriteLog(LogLevel level, std::string_view line) {
+    if (echoLog) fmt::print(stderr, "{}\n", line);
+    log.push_back({level, std::string(line)});
+}

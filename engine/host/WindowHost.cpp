@@ -1,0 +1,102 @@
+#include "engine/host/WindowHost.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <random>
+#include <stdexcept>
+#include <thread>
+
+#include "engine/host/SdlInput.h"
+
+namespace {
+
+constexpr int kMinimisedWaitMilliseconds = 250;
+constexpr float kUsualRefreshRate = 60, kUsualPixelsPerInch = 96;
+
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+std::filesystem::path OpenDataFolder(const WindowHost::Options& options) {
+    std::filesystem::path folder = options.dataFolder;
+    if (folder.empty()) {
+        char* usual = SDL_GetPrefPath(options.company.c_str(), options.product.c_str());
+        if (!usual) throw std::runtime_error(fmt::format("There is no data folder: {}", SDL_GetError()));
+        folder = usual;
+        SDL_free(usual);
+    }
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error)
+        throw std::runtime_error(fmt::format("Cannot use {} as the data folder: {}", folder.string(), error.message()));
+    return std::filesystem::absolute(folder);
+}
+
+}  // namespace
+
+WindowHost::WindowHost(const Options& options)
+    : window(options.product, options.size, GlWindow::Place::OnScreen),
+      dataFolder(OpenDataFolder(options)),
+      seed(options.seed.value_or(std::random_device()())) {
+    SDL_GL_SetSwapInterval(1);
+    SDL_SetWindowMinimumSize(window.Get(), 320, 180);
+    StartSdlInput();
+}
+
+void WindowHost::Poll(HostFrame& frame) {
+    if (frame.inBackground) SDL_WaitEventTimeout(nullptr, kMinimisedWaitMilliseconds);
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        // SDL also reports SIGINT and SIGTERM this way.
+        if (event.type == SDL_QUIT) frame.quit = true;
+        if (const auto input = TranslateSdlEvent(event, window.Get())) frame.input.push_back(*input);
+    }
+    frame.inBackground = SDL_GetWindowFlags(window.Get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
+
+    const double now = SteadySeconds();
+    frame.seconds = now - frameStart.value_or(now);
+    frameStart = now;
+}
+
+void WindowHost::Present() {
+    SDL_GL_SwapWindow(window.Get());
+    // Not every driver waits for the display. Stopping a little short leaves the pace to those that do.
+    const float rate = targetFrameRate > 0 ? static_cast<float>(targetFrameRate) : RefreshRate();
+    const double shortest = .95 / (std::isfinite(rate) ? rate : kUsualRefreshRate);
+    std::this_thread::sleep_for(std::chrono::duration<double>(frameStart.value_or(0) + shortest - SteadySeconds()));
+}
+
+glm::ivec2 WindowHost::ScreenSize() const {
+    glm::ivec2 size;
+    SDL_GL_GetDrawableSize(window.Get(), &size.x, &size.y);
+    return glm::max(size, 1);
+}
+
+float WindowHost::PixelsPerInch() const {
+    float density = 0;
+    SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window.Get()), &density, nullptr, nullptr);
+    return density > 0 ? density : kUsualPixelsPerInch;
+}
+
+float WindowHost::RefreshRate() const {
+    SDL_DisplayMode mode{};
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window.Get()), &mode);
+    return mode.refresh_rate > 0 ? static_cast<float>(mode.refresh_rate) : NAN;
+}
+
+std::int64_t WindowHost::UnixMilliseconds() const {
+    return std::chrono::system_clock::now().time_since_epoch() / std::chrono::milliseconds(1);
+}
+
+int WindowHost::MemoryMegabytes() const { return SDL_GetSystemRAM(); }
+
+void WindowHost::WriteLog(LogLevel level, std::string_view line) {
+    constexpr const char* kPrefixes[] = {"", "Warning: ", "Error: "};
+    fmt::print(stderr, "{}{}\n", kPrefixes[static_cast<int>(level)], line);
+}
+
+void WindowHost::OpenLink(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("Could not open {}: {}", url, SDL_GetError());
+}
+
+void WindowHost::SetClipboard(const std::string& text) { SDL_SetClipboardText(text.c_str()); }

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/host/GlWindow.h"
+#include "engine/host/Host.h"
+
+// The desktop: a resizable window in step with the display, with its keyboard, mouse, touches and gamepads.
+class WindowHost : public Host {
+public:
+    struct Options {
+        std::string company, product;
+        glm::ivec2 size;
+        // Empty: the system's usual place for the company's product.
+        std::filesystem::path dataFolder;
+        std::optional<std::uint64_t> seed;
+    };
+
+    // Throws std::runtime_error when there is no display, no OpenGL ES 3 or no data folder.
+    explicit WindowHost(const Options& options);
+
+    void Poll(HostFrame& frame) override;
+    bool HasGraphics() const override { return true; }
+    bool WantsFrameDrawn() const override { return true; }
+    void Present() override;
+    glm::ivec2 ScreenSize() const override;
+    float PixelsPerInch() const override;
+    float RefreshRate() const override;
+    void SetTargetFrameRate(int framesPerSecond) override { targetFrameRate = framesPerSecond; }
+    std::uint64_t Seed() const override { return seed; }
+    std::int64_t UnixMilliseconds() const override;
+    int MemoryMegabytes() const override;
+    // The services answer in-process, so there is always something to reach.
+    bool IsOnline() const override { return true; }
+    const std::filesystem::path& DataFolder() const override { return dataFolder; }
+    void WriteLog(LogLevel level, std::string_view line) override;
+    void OpenLink(const std::string& url) override;
+    void SetClipboard(const std::string& text) override;
+
+private:
+    GlWindow window;
+    std::filesystem::path dataFolder;
+    std::uint64_t seed;
+    std::optional<double> frameStart;
+    int targetFrameRate = 0;
+};

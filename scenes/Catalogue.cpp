@@ -1,0 +1,7 @@
+#include "scenes/Catalogue.h"
+
+namespace scenes {
+
+void RegisterAll() {}
+
+}  // namespace scenes
