@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Small values that outlast the run, kept in one file in the data folder. A damaged file counts as empty. Changes are
+// written at the start of the next frame, or as the run ends.
+namespace Preferences {
+
+bool HasKey(std::string_view key);
+void DeleteKey(std::string_view key);
+
+// A value of the other type counts as absent.
+int GetInt(std::string_view key, int whenAbsent = 0);
+std::string GetString(std::string_view key);
+
+void SetInt(std::string_view key, int value);
+void SetString(std::string_view key, std::string_view value);
+
+// Writes the changes now. A failure is logged.
+void Save();
+
+}  // namespace Preferences
