@@ -1,0 +1,73 @@
+#include "engine/io/Preferences.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/PerRun.h"
+#include "engine/io/Files.h"
+#include "engine/io/Json.h"
+
+namespace Preferences {
+namespace {
+
+class Store {
+public:
+    Store() { values = Json::Read<Values>(Files::Read(file).value_or("")).value_or(Values()); }
+    ~Store() { Save(); }
+
+    const Json::Value* Find(std::string_view key) const {
+        const auto found = values.find(key);
+        return found == values.end() ? nullptr : &found->second;
+    }
+
+    void Set(std::string_view key, Json::Value value) {
+        values[std::string(key)] = std::move(value);
+        MarkChanged();
+    }
+
+    void Delete(std::string_view key) {
+        if (values.erase(std::string(key)) > 0) MarkChanged();
+    }
+
+    void Save() {
+        if (!std::exchange(changed, false)) return;
+        if (const std::error_code error = Files::Write(file, Json::Write(values))) {
+            Log::Error("Could not save the preferences: {}", error.message());
+        }
+    }
+
+private:
+    using Values = std::map<std::string, Json::Value, std::less<>>;
+
+    void MarkChanged() {
+        if (!std::exchange(changed, true)) Application::Post(Preferences::Save);
+    }
+
+    const std::filesystem::path file = Files::InDataFolder("Preferences.json");
+    Values values;
+    bool changed = false;
+};
+
+}  // namespace
+
+bool HasKey(std::string_view key) { return PerRun<Store>().Find(key) != nullptr; }
+
+void DeleteKey(std::string_view key) { PerRun<Store>().Delete(key); }
+
+int GetInt(std::string_view key, int whenAbsent) {
+    const Json::Value* value = PerRun<Store>().Find(key);
+    const bool isInt = value && value->kind == Json::Value::Kind::Integer && std::in_range<int>(value->integer);
+    return isInt ? static_cast<int>(value->integer) : whenAbsent;
+}
+
+std::string GetString(std::string_view key) {
+    const Json::Value* value = PerRun<Store>().Find(key);
+    return value ? value->text : std::string();
+}
+
+void SetInt(std::string_view key, int value) { PerRun<Store>().Set(key, Json::ToValue(value)); }
+
+void SetString(std::string_view key, std::string_view value) { PerRun<Store>().Set(key, Json::ToValue(value)); }
+
+void Save() { PerRun<Store>().Save(); }
+
+}  // namespace Preferences
