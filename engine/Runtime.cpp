@@ -8,6 +8,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/io/Http.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ void Runtime::Simulate() {
 
     // 1. Input, finished requests and service callbacks.
     outside.input.clear();
+    Http::Poll();
     Application::DeliverPosts();
 
     // 2. First frames of what is new.

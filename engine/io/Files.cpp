@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cerrno>
+#include <utility>
 
 #include "engine/core/PerRun.h"
 #include "engine/host/Host.h"

@@ -1,5 +1,7 @@
 #include "tests/support/RunTest.h"
 
+#include "engine/io/Http.h"
+
 RunTest::RunTest(HeadlessHost::Options hostOptions) : options(std::move(hostOptions)) {
     options.dataFolder = dataFolder.Path();
     Relaunch();
@@ -15,7 +17,10 @@ void RunTest::Relaunch() {
 }
 
 void RunTest::Step(int frames) {
-    for (int frame = 0; frame < frames; ++frame) runtime->Frame();
+    for (int frame = 0; frame < frames; ++frame) {
+        runtime->Frame();
+        Http::WaitForSockets(2);
+    }
 }
 
 void RunTest::RunFor(double realSeconds) { Step(static_cast<int>(std::lround(realSeconds / host->frameSeconds))); }
