@@ -9,7 +9,7 @@
 
 class NavMesh;
 
-// Where agents can walk. It is baked when it is first needed, from the solid colliders that belong to no rigid body
+// Where agents can walk. It is baked once, by its first frame, from the solid colliders that belong to no rigid body
 // and no agent. A scene has one.
 class NavMeshSurface final : public Component {
 public:
@@ -28,7 +28,7 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
+    void OnFirstFrame() override;
 
     Transient<std::shared_ptr<NavMesh>> mesh;
 };
