@@ -8,7 +8,10 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/io/Http.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/physics/Physics.h"
 
 namespace {
 
@@ -63,7 +66,9 @@ void Runtime::Simulate() {
     Scheduler& scheduler = PerRun<Scheduler>();
 
     // 1. Input, finished requests and service callbacks.
+    Input::BeginFrame(outside.input);
     outside.input.clear();
+    Input::DriveActions();
     Http::Poll();
     Application::DeliverPosts();
 
@@ -71,6 +76,7 @@ void Runtime::Simulate() {
     world.RunFirstFrames();
 
     // 3. Fixed physics steps, with triggers.
+    if (!Application::IsSuspended()) Physics::Advance();
 
     // 4. The components' frames.
     world.RunFrames();
@@ -80,6 +86,7 @@ void Runtime::Simulate() {
     Tween::AdvanceAll();
 
     // 6. Navigation, splines and animators.
+    NavMeshAgent::AdvanceAll();
     SplineAnimator::AdvanceAll();
 
     // 7. Late frames, then the cameras.

@@ -7,14 +7,14 @@
 #include "engine/core/Object.h"
 
 template <class T>
-struct Key {
+struct Keyframe {
     float time = 0;  // Seconds from the clip's start.
     T value{};
 };
 
 // In order of time. Values run linearly from key to key, and hold before the first and after the last.
 template <class T>
-using Keys = std::vector<Key<T>>;
+using Keys = std::vector<Keyframe<T>>;
 
 // Moves the animator's descendant of that name, or with no name its own object. A list without keys leaves that part
 // of the local transform alone.

@@ -5,8 +5,8 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/PerRun.h"
-#include "engine/input/InputControls.h"
 #include "engine/input/InputActionAsset.h"
+#include "engine/input/InputControls.h"
 
 namespace {
 
@@ -56,7 +56,8 @@ struct Devices {
         }
         if (event.phase == Down) primaryPress = event.position;
         Queue(isMouse ? InputControl::MousePosition : InputControl::TouchPosition, event.position);
-        if (event.phase != Move) Queue(isMouse ? InputControl::MouseButton : InputControl::TouchPress, ButtonValue(event.phase == Down));
+        if (event.phase != Move)
+            Queue(isMouse ? InputControl::MouseButton : InputControl::TouchPress, ButtonValue(event.phase == Down));
     }
 
     void operator()(const WheelEvent& event) { wheel += event.notches; }
@@ -83,7 +84,9 @@ void SetVirtualKey(Key key, bool down) {
     State().changes.push_back({InputControls::Source::Screen, ControlOf(key), ButtonValue(down)});
 }
 
-void SetVirtualStick(Vec2 tilt) { State().changes.push_back({InputControls::Source::Screen, InputControl::LeftStick, tilt}); }
+void SetVirtualStick(Vec2 tilt) {
+    State().changes.push_back({InputControls::Source::Screen, InputControl::LeftStick, tilt});
+}
 
 void BeginFrame(std::span<const InputEvent> events) {
     Devices& devices = State();

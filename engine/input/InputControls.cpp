@@ -38,7 +38,8 @@ Vec2 WithoutDeadZone(Vec2 tilt) {
 }  // namespace
 
 std::optional<InputControl> ParseControl(std::string_view path) {
-    if (path.starts_with(kKeyboard) && path.size() == kKeyboard.size() + 1 && path.back() >= 'a' && path.back() <= 'z') {
+    if (path.starts_with(kKeyboard) && path.size() == kKeyboard.size() + 1 && path.back() >= 'a' &&
+        path.back() <= 'z') {
         return static_cast<InputControl>(static_cast<int>(Key::A) + path.back() - 'a');
     }
     for (const auto& [known, control] : kPaths) {

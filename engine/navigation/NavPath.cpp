@@ -74,7 +74,8 @@ void NavPath::Straighten() {
     int count = findCorners();
     // The search goes from edge to edge, which leaves needless corners on open ground.
     if (count > 1) {
-        corridor.optimizePathVisibility(&corners[1].x, FlatDistance(Position(), corners[1]), &mesh->query, &mesh->filter);
+        corridor.optimizePathVisibility(&corners[1].x, FlatDistance(Position(), corners[1]), &mesh->query,
+                                        &mesh->filter);
         count = findCorners();
     }
 

@@ -21,7 +21,7 @@ void ForEachObstacleNear(const Object& character, const PlacedShape& capsule, Ve
         if (collider.isTrigger) return;
         const PlacedShape& shape = collider.Placed();
         if (!capsule.MayTouch(shape, motion) || shape.HasVanished() || world.CarrierOf(collider)) return;
-        if (&collider.Owner() != &character && !collider.Owner().IsInside(character)) visit(shape);
+        if (!collider.Owner().IsInside(character)) visit(shape);
     });
 }
 

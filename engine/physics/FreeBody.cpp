@@ -37,7 +37,10 @@ btRigidBody::btRigidBodyConstructionInfo Describe(const Rigidbody& settings, btC
 }  // namespace
 
 FreeBody::FreeBody(const Rigidbody& settings, btDynamicsWorld& dynamics)
-    : object(settings.Owner()), world(dynamics), collider(FirstSolidCollider(object)), body(Describe(settings, Shape())) {
+    : object(settings.Owner()),
+      world(dynamics),
+      collider(FirstSolidCollider(object)),
+      body(Describe(settings, Shape())) {
     // A sleeping body would hang in the air when it shrinks or its support goes.
     body.setActivationState(DISABLE_DEACTIVATION);
     JumpToObject();

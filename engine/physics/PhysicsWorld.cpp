@@ -90,9 +90,7 @@ void PhysicsWorld::SetObstacle(PlacedShape& shape, bool isObstacle) {
 const FreeBody* PhysicsWorld::CarrierOf(const Collider& collider) {
     const FreeBody* carrier = nullptr;
     bodies.ForEach([&](const Rigidbody& rigidbody) {
-        if (!rigidbody.body) return;
-        const Object& object = collider.Owner();
-        if (&object == &rigidbody.Owner() || object.IsInside(rigidbody.Owner())) carrier = rigidbody.body.get();
+        if (rigidbody.body && collider.Owner().IsInside(rigidbody.Owner())) carrier = rigidbody.body.get();
     });
     return carrier;
 }

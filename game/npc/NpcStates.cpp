@@ -67,11 +67,15 @@ void WalkForwardState::EnterState(Animator& controller, NavMeshAgent& agent) con
 
 void RunState::EnterState(Animator& controller, NavMeshAgent& agent) const { MoveAt(kRun, controller, agent); }
 
-void GestureState1::EnterState(Animator& controller, NavMeshAgent& /*agent*/) const { BeginGesture(controller, "Gesture1"); }
+void GestureState1::EnterState(Animator& controller, NavMeshAgent& /*agent*/) const {
+    BeginGesture(controller, "Gesture1");
+}
 
 void GestureState1::UpdateState(Animator& controller) const { controller.SetLayerWeight(kGestureLayer, 0); }
 
-void GestureState2::EnterState(Animator& controller, NavMeshAgent& /*agent*/) const { BeginGesture(controller, "Gesture2"); }
+void GestureState2::EnterState(Animator& controller, NavMeshAgent& /*agent*/) const {
+    BeginGesture(controller, "Gesture2");
+}
 
 void GestureState2::UpdateState(Animator& controller) const { controller.SetLayerWeight(kGestureLayer, 0); }
 

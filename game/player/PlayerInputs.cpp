@@ -44,14 +44,10 @@ using Target = PlayerInputs::IPlayerInputActions;
 using enum PlayerInputs::Action;
 
 constexpr std::pair<PlayerInputs::Action, void (Target::*)(const ActionContext&)> kCallbacks[] = {
-    {Move, &Target::OnMove},
-    {Jump, &Target::OnJump},
-    {Sprint, &Target::OnSprint},
-    {Interact, &Target::OnInteract},
-    {Throw, &Target::OnThrow},
-    {Use, &Target::OnUse},
-    {Tap, &Target::OnTap},
-    {TapOnPosition, &Target::OnTapOnPosition},
+    {Move, &Target::OnMove},     {Jump, &Target::OnJump},
+    {Sprint, &Target::OnSprint}, {Interact, &Target::OnInteract},
+    {Throw, &Target::OnThrow},   {Use, &Target::OnUse},
+    {Tap, &Target::OnTap},       {TapOnPosition, &Target::OnTapOnPosition},
 };
 
 template <class T>
