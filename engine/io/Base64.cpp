@@ -27,7 +27,7 @@ std::optional<std::string> Decode(std::string_view text) {
 
     std::string bytes(text.size() / 4 * 3, '\0');
     if (Code(EVP_DecodeBlock, text, bytes) != static_cast<int>(bytes.size())) return std::nullopt;
-    bytes.resize(bytes.size() - padding);
+    bytes.erase(bytes.size() - padding);
     return bytes;
 }
 
