@@ -183,6 +183,15 @@ Shape Tube(const Path& path, const std::vector<float>& radii, int sides) {
 
 Shape Tube(const Path& path, float radius, int sides) { return Tube(path, std::vector{radius}, sides); }
 
+Shape Hoop(const Outline& outline, float radius, int sides) {
+    // It starts and ends in the middle of an edge, where the two ends meet squarely.
+    const Vec3 seam((outline.front() + outline.back()) / 2.f, 0);
+    Path path{seam};
+    for (const Vec2& point : outline) path.emplace_back(point, 0);
+    path.push_back(seam);
+    return Tube(path, radius, sides);
+}
+
 // By clipping ears.
 Shape Polygon(Outline outline) {
     MakeAnticlockwise(outline);
@@ -245,6 +254,12 @@ Path Curve(const Path& points, int steps) {
     return curve;
 }
 
+Path Wave(float amplitude, float height) {
+    Path wave;
+    for (float t = -0.5f; t <= 0.5f; t += 1.f / 16) wave.emplace_back(amplitude * std::sin(3 * kPi * t), height * t, 0);
+    return wave;
+}
+
 Outline Arc(Vec2 centre, float radius, float from, float to, int steps) {
     Outline arc;
     for (int i = 0; i <= steps; ++i) {
@@ -271,6 +286,13 @@ Outline Star(int points, float outerRadius, float innerRadius) {
     Outline star = Circle(1, points * 2);
     for (std::size_t i = 0; i < star.size(); ++i) star[i] *= i % 2 ? innerRadius : outerRadius;
     return star;
+}
+
+Outline Teardrop(float radius, float tipHeight) {
+    const float shoulder = glm::degrees(std::asin(radius / tipHeight));
+    Outline drop = Arc({}, radius, 180 - shoulder, 360 + shoulder, 12);
+    drop.emplace_back(0, tipHeight);
+    return drop;
 }
 
 }  // namespace art

@@ -24,6 +24,8 @@ Shape Quad(Vec2 size);
 Shape Polygon(Outline outline);
 // An outline in the x-y plane, given a depth along z. The bevel is cut from both rims.
 Shape Extrusion(Outline outline, float depth, float bevel = 0);
+// A closed tube along an outline in the x-y plane.
+Shape Hoop(const Outline& outline, float radius, int sides = 6);
 
 // Standing on the origin, along +y.
 Shape Cylinder(float radius, float height, int sides = 12);
@@ -45,10 +47,14 @@ Shape Sheet(int columns, int rows, const std::function<Vec3(float u, float v)>& 
 
 // A smooth path through the given points, with `steps` pieces between each two.
 Path Curve(const Path& points, int steps = 4);
+// Upright and centred: a turn and a half of a sine wave.
+Path Wave(float amplitude, float height);
 // Anticlockwise from +x, in degrees, with both ends.
 Outline Arc(Vec2 centre, float radius, float from, float to, int steps);
 Outline Circle(float radius, int sides = 16);
 Outline RoundedRectangle(Vec2 size, float radius, int steps = 3);
 Outline Star(int points, float outerRadius, float innerRadius);
+// Round about the origin, with its tip straight above.
+Outline Teardrop(float radius, float tipHeight);
 
 }  // namespace art

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+
+// White pictograms for the rules board, in the manner of the contraband's icons.
+namespace art {
+
+TexturePtr RunnyNoseIcon();
+TexturePtr UnderwearIcon();
+TexturePtr FatIcon();
+TexturePtr SmellIcon();
+TexturePtr NotHumanIcon();
+
+}  // namespace art

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "art/shapes/Shape.h"
+#include "engine/render/Texture.h"
+
+// Square pictures of shapes as they are seen along +z, centred and filling the picture, on a clear ground.
+namespace art {
+
+// Unlit, in the shape's own colours.
+TexturePtr Picture(const Shape& shape, int pixels = 64);
+// A white silhouette to be tinted, with a thin gap wherever one colour lies in front of another.
+TexturePtr Stencil(const Shape& shape, int pixels = 96);
+
+}  // namespace art
