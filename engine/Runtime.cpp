@@ -12,6 +12,8 @@
 #include "engine/io/Http.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Rendering.h"
+#include "engine/render/VirtualCamera.h"
 
 namespace {
 
@@ -91,6 +93,7 @@ void Runtime::Simulate() {
 
     // 7. Late frames, then the cameras.
     world.RunLateFrames();
+    VirtualCamera::DriveMainCamera();
 
     // 8. Pending destruction, then a pending scene change.
     world.DestroyPending();
@@ -98,6 +101,7 @@ void Runtime::Simulate() {
 
     // 9. Drawing.
     if (host.WantsFrameDrawn()) {
+        Rendering::DrawFrame();
         host.Present();
     }
 

@@ -6,6 +6,7 @@
 #include "engine/core/PerRun.h"
 #include "engine/core/Roster.h"
 #include "engine/host/Host.h"
+#include "engine/render/gl/Painter.h"
 
 Ref<Camera> Camera::Main() {
     Camera* main = nullptr;
@@ -22,9 +23,13 @@ Ref<Camera> Camera::Main() {
     return holder ? holder->Get<Camera>() : nullptr;
 }
 
-void Camera::Render() const {}
+void Camera::Render() const {
+    if (target && Host::Current().HasGraphics()) PerRun<Painter>().DrawIntoTarget(*this);
+}
 
-Bitmap Camera::ReadPixels() const { return target->Pixels(); }
+Bitmap Camera::ReadPixels() const {
+    return Host::Current().HasGraphics() ? PerRun<Painter>().ReadTarget(*this) : target->Pixels();
+}
 
 glm::ivec2 Camera::PixelSize() const {
     if (target) return {target->Pixels().width, target->Pixels().height};

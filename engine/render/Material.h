@@ -5,10 +5,11 @@
 
 enum class Shading {
     Lit,
+    // In its own colours, and see-through by the alpha of `color`.
     Unlit,
     // Lit, and see-through by its alpha.
     Glass,
-    // A see-through glow with a bright rim and scan lines. Holograms show inside one another.
+    // A see-through glow with a bright rim and scan lines. Rigid holograms show inside skinned ones.
     Hologram,
     // Not drawn at all.
     Concealed,
@@ -19,7 +20,11 @@ struct Material {
     Shading shading = Shading::Lit;
     // Multiplies the vertex colours; a hologram has this colour alone.
     Color color = kWhite;
+    // Where it is mostly clear, the mesh has a hole.
     TexturePtr texture;
+
+    // Covers what is behind it, and can cast a shadow.
+    bool IsSolid() const { return shading == Shading::Lit || (shading == Shading::Unlit && color.a >= 1); }
 
     friend bool operator==(const Material&, const Material&) = default;
 };

@@ -15,8 +15,8 @@ public:
     MeshPtr distantMesh;
     float distantFrom = 6;
     Material material;
-    // A promise that neither the object nor these fields change while the renderer is enabled. Such scenery is merged
-    // into a few batches and its shadows are drawn once; switching any of it on or off has all that done again.
+    // Scenery that stays as it is. It is merged into a few batches and its shadows are drawn once; moving, changing,
+    // showing or hiding any of it has all that done again.
     bool isStatic = false;
     bool castsShadow = true;
 

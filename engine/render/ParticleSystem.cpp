@@ -91,7 +91,7 @@ Vec3 ParticleSystem::PositionOf(const Particle& particle, float scale) const {
     return (worldSpace ? thrown : Owner().ToWorld(thrown)) - kUp * fallen * scale;
 }
 
-QuadStyle ParticleSystem::AppendQuads(std::vector<Quad>& quads, Quat cameraRotation) {
+QuadStyle ParticleSystem::AppendQuads(std::vector<WorldQuad>& quads, Quat cameraRotation) {
     const float scale = glm::length(Vec3(Owner().WorldMatrix()[1]));
     const Vec3 right = cameraRotation * kRight, up = cameraRotation * kUp;
     for (const Particle& particle : particles) {
@@ -103,5 +103,5 @@ QuadStyle ParticleSystem::AppendQuads(std::vector<Quad>& quads, Quat cameraRotat
         if (life < fadeIn) color.a *= life / fadeIn;
         quads.push_back({PositionOf(particle, scale), right * cosine + up * sine, up * cosine - right * sine, color});
     }
-    return {texture ? texture : SoftDot(), additive};
+    return {.texture = texture ? texture : SoftDot(), .additive = additive, .facesCamera = true};
 }

@@ -58,7 +58,7 @@ public:
     bool IsPlaying() const { return emitting || !particles.empty(); }
     int ParticleCount() const { return static_cast<int>(particles.size()); }
 
-    QuadStyle AppendQuads(std::vector<Quad>& quads, Quat cameraRotation) override;
+    QuadStyle AppendQuads(std::vector<WorldQuad>& quads, Quat cameraRotation) override;
 
 private:
     // Only how it started is kept: where it is now follows from its age, and is worked out when it is drawn.

@@ -8,11 +8,11 @@
 #include "engine/render/Texture.h"
 
 // A flat piece of a picture in the world, seen from both sides.
-struct Quad {
+struct WorldQuad {
     Vec3 center;
     Vec3 right, up;  // From the centre to the middle of an edge.
     Color color;
-    Rect uv{{0, 0}, {1, 1}};
+    Rect uv{{0, 0}, {1, 1}};  // From the top left corner to the bottom right.
 };
 
 // What the quads of one renderer have in common.
@@ -20,13 +20,14 @@ struct QuadStyle {
     TexturePtr texture;
     // Adds light instead of covering what is behind.
     bool additive = false;
+    bool facesCamera = false;
 };
 
 // The base of what is drawn as unlit, see-through quads: sprites, particles and text.
 class QuadRenderer : public Component {
 public:
     // Appends this moment's quads, for a camera with the given rotation.
-    virtual QuadStyle AppendQuads(std::vector<Quad>& quads, Quat cameraRotation) = 0;
+    virtual QuadStyle AppendQuads(std::vector<WorldQuad>& quads, Quat cameraRotation) = 0;
 
 protected:
     void OnEnable() override;

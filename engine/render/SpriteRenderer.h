@@ -12,5 +12,5 @@ public:
     bool facesCamera = false;
     bool additive = false;
 
-    QuadStyle AppendQuads(std::vector<Quad>& quads, Quat cameraRotation) override;
+    QuadStyle AppendQuads(std::vector<WorldQuad>& quads, Quat cameraRotation) override;
 };

@@ -1,0 +1,164 @@
+#include "engine/render/gl/DrawList.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/PerRun.h"
+#include "engine/core/Roster.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+
+namespace {
+
+const SkinnedMeshRenderer* AsSkinned(const MeshRenderer& renderer) {
+    return dynamic_cast<const SkinnedMeshRenderer*>(&renderer);
+}
+
+const Skeleton* SkeletonOf(const MeshRenderer& renderer) {
+    const SkinnedMeshRenderer* skinned = AsSkinned(renderer);
+    return skinned ? skinned->skeleton.TryGet() : nullptr;
+}
+
+Bounds BoneBounds(const Skeleton& skeleton) {
+    Bounds bounds;
+    bounds.Include(skeleton.Owner().Position());
+    for (const Ref<Object>& bone : skeleton.bones) {
+        if (bone) bounds.Include(bone->Position());
+    }
+    return bounds;
+}
+
+bool IsShown(const MeshRenderer& renderer, const View& view) {
+    return renderer.mesh && !renderer.mesh->indices.empty() && renderer.material.shading != Shading::Concealed &&
+           view.camera.cullingMask.Has(renderer.Owner().layer) && glm::determinant(renderer.Owner().WorldMatrix()) != 0;
+}
+
+const MeshPtr& MeshSeen(const MeshRenderer& renderer, const View& view) {
+    const bool isDistant = glm::distance(renderer.Owner().Position(), view.eye) > renderer.distantFrom;
+    return renderer.distantMesh && isDistant ? renderer.distantMesh : renderer.mesh;
+}
+
+}  // namespace
+
+void DrawList::Collect(const View& view, const Frustum& shadowFrustum) {
+    for (auto* items : {&solid, &seeThrough, &rigidHolograms, &skinnedHolograms, &staticCasters, &movingCasters}) {
+        items->clear();
+    }
+    outlined.clear();
+    blobCasters.clear();
+    posed.clear();
+    scenery.Refresh();
+    meshes.ReleaseUnused();
+
+    AddScenery(view);
+    PerRun<Roster<MeshRenderer>>().ForEach([&](const MeshRenderer& renderer) {
+        if (!StaticScenery::Takes(renderer) && IsShown(renderer, view)) AddRenderer(renderer, view, shadowFrustum);
+    });
+    PerRun<Roster<Outline>>().ForEach([&](const Outline& outline) {
+        // A highlight is for the player's eyes: it does not show in a photo.
+        if (outline.highlighted && !view.camera.target) AddOutlined(outline.Owner(), outline.profile, view);
+    });
+
+    std::ranges::sort(solid, std::less(), &DrawItem::distance);
+    std::ranges::sort(seeThrough, std::greater(), &DrawItem::distance);
+    poses.Fill(posed);
+}
+
+void DrawList::Draw(const DrawItem& item, const MeshProgram& program) const {
+    program.SetModel(item.model);
+    if (item.firstPosed) {
+        item.mesh->DrawPosed(poses, *item.firstPosed);
+    } else {
+        item.mesh->Draw();
+    }
+}
+
+void DrawList::Draw(const DrawItem& item, const MeshProgram& program, View& view) const {
+    view.SetLayer(item.layer);
+    view.SetMirrored(item.mirrored);
+    view.Count(item.mesh->triangles);
+    Draw(item, program);
+}
+
+void DrawList::AddScenery(const View& view) {
+    for (const auto& [mesh, look] : scenery.Batches()) {
+        GpuMesh& uploaded = meshes.Of(mesh);
+        const DrawItem item{
+            .mesh = &uploaded, .material = &look.material, .layer = look.layer, .bounds = uploaded.bounds, .isScenery = true};
+        if (look.castsShadow) staticCasters.push_back(item);
+        if (view.camera.cullingMask.Has(look.layer) && view.frustum.Touches(item.bounds)) AddVisible(item, view);
+    }
+}
+
+void DrawList::AddRenderer(const MeshRenderer& renderer, const View& view, const Frustum& shadowFrustum) {
+    const MeshPtr& seen = MeshSeen(renderer, view);
+    DrawItem item = ItemFor(renderer, seen);
+    const bool isVisible = view.frustum.Touches(item.bounds);
+    if (isVisible) {
+        if (AsSkinned(renderer)) Pose(item, renderer, *seen);
+        AddVisible(item, view);
+    }
+
+    if (!renderer.castsShadow || !renderer.material.IsSolid() || view.camera.foregroundMask.Has(item.layer)) return;
+    if (!view.detail.movingThingsCastShadows) {
+        if (isVisible) AddBlobCaster(renderer, item.bounds);
+    } else if (shadowFrustum.Touches(item.bounds)) {
+        const MeshPtr& caster = renderer.distantMesh ? renderer.distantMesh : seen;
+        if (caster != seen) item = ItemFor(renderer, caster);
+        if (AsSkinned(renderer) && !item.firstPosed) Pose(item, renderer, *caster);
+        movingCasters.push_back(item);
+    }
+}
+
+void DrawList::AddOutlined(const Object& object, const OutlineProfile& profile, const View& view) {
+    for (const auto& component : object.Components()) {
+        const auto* renderer = dynamic_cast<const MeshRenderer*>(component.get());
+        if (!renderer || !renderer->IsActiveAndEnabled() || !IsShown(*renderer, view)) continue;
+        const MeshPtr& seen = MeshSeen(*renderer, view);
+        DrawItem item = ItemFor(*renderer, seen);
+        if (item.mesh->weldedNormals.empty()) item.mesh->weldedNormals = WeldedNormals(*seen);
+        Pose(item, *renderer, *seen, item.mesh->weldedNormals);
+        outlined.push_back({item, profile});
+    }
+    if (!profile.includesChildren) return;
+    for (const Object* child : object.Children()) AddOutlined(*child, profile, view);
+}
+
+void DrawList::AddVisible(DrawItem item, const View& view) {
+    // To the far corner, so that what is wide, like the ground, comes after what stands in front of it.
+    item.distance = glm::length(glm::abs(item.bounds.Center() - view.eye) + item.bounds.Size() / 2.f);
+    if (item.material->shading == Shading::Hologram) {
+        (item.firstPosed ? skinnedHolograms : rigidHolograms).push_back(item);
+    } else {
+        (item.material->IsSolid() ? solid : seeThrough).push_back(item);
+    }
+}
+
+void DrawList::AddBlobCaster(const MeshRenderer& renderer, const Bounds& bounds) {
+    const Skeleton* skeleton = SkeletonOf(renderer);
+    const Bounds caster = skeleton ? BoneBounds(*skeleton) : bounds;
+    // All parts of a figure come to the same box.
+    const auto isSame = [&](const Bounds& known) { return known.min == caster.min && known.max == caster.max; };
+    if (std::ranges::none_of(blobCasters, isSame)) blobCasters.push_back(caster);
+}
+
+DrawItem DrawList::ItemFor(const MeshRenderer& renderer, const MeshPtr& mesh) {
+    const Mat4& world = renderer.Owner().WorldMatrix();
+    DrawItem item{.mesh = &meshes.Of(mesh),
+                  .material = &renderer.material,
+                  .layer = renderer.Owner().layer,
+                  .model = world,
+                  .mirrored = glm::determinant(world) < 0,
+                  .ignoresOwnShadow = renderer.distantMesh || AsSkinned(renderer)};
+    if (const Skeleton* skeleton = SkeletonOf(renderer); skeleton && !mesh->skin.empty()) {
+        const float reach = item.mesh->reachFromBones * glm::length(Vec3(world[1]));
+        const Bounds bones = BoneBounds(*skeleton);
+        item.bounds = {bones.min - reach, bones.max + reach};
+    } else {
+        item.bounds = item.mesh->bounds.Transformed(world);
+    }
+    return item;
+}
+
+void DrawList::Pose(DrawItem& item, const MeshRenderer& renderer, const Mesh& mesh, std::span<const Vec3> normals) {
+    item.model = Mat4(1);
+    item.firstPosed = posed.size();
+    AppendPose(posed, renderer, mesh, normals);
+}

@@ -1,0 +1,101 @@
+#include "engine/render/gl/Painter.h"
+
+#include <cstring>
+
+#include "engine/core/PerRun.h"
+#include "engine/host/Host.h"
+#include "engine/render/gl/Offscreen.h"
+#include "engine/render/gl/TextureCache.h"
+#include "engine/render/gl/WorldPass.h"
+
+namespace {
+
+constexpr GLuint kScreen = 0;
+
+GLenum ScreenColorFormat() {
+    GLint alphaBits = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, kScreen);
+    glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+    return alphaBits > 0 ? GL_RGBA8 : GL_RGB8;
+}
+
+GlFramebuffer BindTarget(const Camera& camera) {
+    GlFramebuffer framebuffer;
+    const GLuint texture = PerRun<TextureCache>().Attachment(camera.target);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    return framebuffer;
+}
+
+// The bound framebuffer as RGB, although RGBA is all that OpenGL ES is sure to hand out.
+Bitmap ReadFramebuffer(glm::ivec2 size, bool bottomFirst) {
+    Bitmap rgba(size.x, size.y, 4), rgb(size.x, size.y, 3);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba.bytes.data());
+    for (int y = 0; y < size.y; ++y) {
+        const std::uint8_t* from = rgba.At(0, bottomFirst ? size.y - 1 - y : y);
+        std::uint8_t* to = rgb.At(0, y);
+        for (int x = 0; x < size.x; ++x) std::memcpy(to + 3 * x, from + 4 * x, 3);
+    }
+    return rgb;
+}
+
+}  // namespace
+
+struct Painter::Passes {
+    GLenum screenColorFormat = ScreenColorFormat();
+    std::optional<Offscreen> multisampled;
+    WorldPass world;
+};
+
+Painter::Painter() : passes(std::make_unique<Passes>()) {}
+
+Painter::~Painter() = default;
+
+void Painter::DrawScreen() {
+    PerRun<TextureCache>().ReleaseUnused();
+    if (const Ref<Camera> camera = Camera::Main()) {
+        DrawMainView(*camera);
+    } else {
+        const glm::ivec2 size = Host::Current().ScreenSize();
+        glBindFramebuffer(GL_FRAMEBUFFER, kScreen);
+        glViewport(0, 0, size.x, size.y);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        screenStatistics = {};
+    }
+}
+
+void Painter::DrawMainView(const Camera& camera) {
+    View view(camera);
+    std::optional<Offscreen>& multisampled = passes->multisampled;
+    if (view.detail.samples == 0) {
+        multisampled.reset();
+        passes->world.Draw(view, kScreen);
+    } else {
+        const Offscreen::Format format{view.size, view.detail.samples, passes->screenColorFormat};
+        if (!multisampled || multisampled->format != format) multisampled.emplace(format);
+        passes->world.Draw(view, multisampled->framebuffer);
+        multisampled->CopyTo(kScreen);
+    }
+    screenStatistics = view.statistics;
+}
+
+Bitmap Painter::ReadScreen() {
+    glBindFramebuffer(GL_FRAMEBUFFER, kScreen);
+    return ReadFramebuffer(Host::Current().ScreenSize(), true);
+}
+
+void Painter::Finish() { glFinish(); }
+
+void Painter::DrawIntoTarget(const Camera& camera) {
+    PerRun<TextureCache>().ReleaseUnused();
+    View view(camera);
+    const Offscreen offscreen({view.size, view.detail.samples});
+    passes->world.Draw(view, offscreen.framebuffer);
+    offscreen.CopyTo(BindTarget(camera));
+}
+
+Bitmap Painter::ReadTarget(const Camera& camera) {
+    const GlFramebuffer framebuffer = BindTarget(camera);
+    return ReadFramebuffer(camera.PixelSize(), false);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+
+#include "engine/render/gl/DrawList.h"
+
+// The depths seen from the sun. The scenery is drawn once and kept; each frame restores what moving things covered in
+// the frame before, and draws only those.
+class ShadowMap {
+public:
+    static constexpr int kTextureUnit = 1;
+
+    ShadowMap();
+
+    // From the world to the map's clip space.
+    static Mat4 Projection(const Lighting& lighting);
+
+    // Brings the map up to date, and leaves it on its texture unit.
+    void Draw(const View& view, const DrawList& list, const Mat4& projection);
+
+private:
+    struct Layer {
+        void Allocate(int size);
+
+        GlTexture depths;
+        GlFramebuffer framebuffer;
+    };
+
+    // The columns of one band of rows that moving things have been drawn on.
+    struct Stain {
+        int from = INT32_MAX, to = 0;
+    };
+
+    void DrawCasters(const Layer& layer, const DrawList& list, const std::vector<DrawItem>& casters) const;
+    void RestoreStains();
+    void MarkStain(const Bounds& inClipSpace);
+
+    MeshProgram program;
+    Layer scenery, whole;
+    std::array<Stain, 16> stains;
+    // What the scenery's layer was drawn for.
+    int size = 0, sceneryRevision = -1;
+    Mat4 drawnProjection;
+};
