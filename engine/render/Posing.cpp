@@ -19,7 +19,8 @@ void ApplyBlendShapes(std::span<PosedVertex> vertices, const SkinnedMeshRenderer
         for (std::size_t i = 0; i < shape.positionOffsets.size(); ++i) {
             vertices[i].position += shape.positionOffsets[i] * share;
         }
-        for (std::size_t i = 0; i < shape.normalOffsets.size(); ++i) vertices[i].normal += shape.normalOffsets[i] * share;
+        for (std::size_t i = 0; i < shape.normalOffsets.size(); ++i)
+            vertices[i].normal += shape.normalOffsets[i] * share;
     }
 }
 
@@ -38,7 +39,8 @@ void ApplyBones(std::span<PosedVertex> vertices, const Skeleton& skeleton, const
             const float weight = skin.weights[slot];
             if (weight == 0) continue;
             const Mat4& bone = palette[skin.bones[slot]];
-            position += (bone[0] * restPosition.x + bone[1] * restPosition.y + bone[2] * restPosition.z + bone[3]) * weight;
+            position +=
+                (bone[0] * restPosition.x + bone[1] * restPosition.y + bone[2] * restPosition.z + bone[3]) * weight;
             normal += (bone[0] * restNormal.x + bone[1] * restNormal.y + bone[2] * restNormal.z) * weight;
         }
         vertices[i] = {position, normal};

@@ -20,7 +20,8 @@ void AppendPose(std::vector<PosedVertex>& posed, const MeshRenderer& renderer, c
 // How far any vertex of a skinned mesh lies from its main bone, in that bone's space.
 float ReachFromBones(const Mesh& mesh);
 
-// For each vertex the mean normal of all faces that meet at its place, so that hard edges stay shut when the mesh swells.
+// For each vertex the mean normal of all faces that meet at its place, so that hard edges stay shut when the mesh
+// swells.
 std::vector<Vec3> WeldedNormals(const Mesh& mesh);
 
 // Turns normals as `matrix` turns surfaces, even when it stretches or mirrors them. It does not keep their length.

@@ -15,7 +15,9 @@ using MeshesBySquare = std::map<Square, Mesh>;
 // Squares are small around the origin, where the cameras are and culling pays, and grow with the distance from it.
 Square SquareOf(Vec3 point) {
     constexpr float kFirstSide = 4;
-    const auto step = [](float metres) { return static_cast<int>(std::floor(1.5f * std::asinh(metres / kFirstSide / 1.5f))); };
+    const auto step = [](float metres) {
+        return static_cast<int>(std::floor(1.5f * std::asinh(metres / kFirstSide / 1.5f)));
+    };
     return {step(point.x), step(point.z)};
 }
 
@@ -35,7 +37,8 @@ void AddTriangles(MeshesBySquare& meshes, const MeshRenderer& renderer) {
     for (std::size_t first = 0; first < source.indices.size(); first += 3) {
         std::array corners{source.indices[first], source.indices[first + 1], source.indices[first + 2]};
         if (mirrored) std::swap(corners[1], corners[2]);
-        const Vec3 center = (posed[corners[0]].position + posed[corners[1]].position + posed[corners[2]].position) / 3.f;
+        const Vec3 center =
+            (posed[corners[0]].position + posed[corners[1]].position + posed[corners[2]].position) / 3.f;
         Mesh& mesh = meshes[SquareOf(center)];
         for (const std::uint32_t corner : corners) {
             if (copies[corner].mesh != &mesh) {
@@ -61,7 +64,8 @@ void StaticScenery::Refresh() {
     PerRun<Roster<MeshRenderer>>().ForEach([&](MeshRenderer& renderer) {
         if (!Takes(renderer)) return;
         const Object& object = renderer.Owner();
-        present.push_back({renderer, renderer.mesh, object.MoveCount(), {renderer.material, object.layer, renderer.castsShadow}});
+        present.push_back(
+            {renderer, renderer.mesh, object.MoveCount(), {renderer.material, object.layer, renderer.castsShadow}});
     });
     if (present == merged) return;
     merged = present;

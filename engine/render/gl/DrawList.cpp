@@ -80,8 +80,11 @@ void DrawList::Draw(const DrawItem& item, const MeshProgram& program, View& view
 void DrawList::AddScenery(const View& view) {
     for (const auto& [mesh, look] : scenery.Batches()) {
         GpuMesh& uploaded = meshes.Of(mesh);
-        const DrawItem item{
-            .mesh = &uploaded, .material = &look.material, .layer = look.layer, .bounds = uploaded.bounds, .isScenery = true};
+        const DrawItem item{.mesh = &uploaded,
+                            .material = &look.material,
+                            .layer = look.layer,
+                            .bounds = uploaded.bounds,
+                            .isScenery = true};
         if (look.castsShadow) staticCasters.push_back(item);
         if (view.camera.cullingMask.Has(look.layer) && view.frustum.Touches(item.bounds)) AddVisible(item, view);
     }

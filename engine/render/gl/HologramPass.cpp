@@ -40,9 +40,7 @@ constexpr Vec2 kRigidCore{1, 1}, kSkinnedCore{0.3f, 0.8f};
 
 }  // namespace
 
-HologramPass::HologramPass()
-    : program(kVertexShader, kFragmentShader),
-      core(program.Uniform("core")) {}
+HologramPass::HologramPass() : program(kVertexShader, kFragmentShader), core(program.Uniform("core")) {}
 
 void HologramPass::DrawRigid(View& view, const DrawList& list) const {
     const Stencil stencil(Stencil::kNone, Stencil::kRevealed);

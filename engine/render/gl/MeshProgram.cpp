@@ -19,7 +19,8 @@ uniform mat3 normalMatrix;
 }  // namespace
 
 MeshProgram::MeshProgram(std::string_view vertexSource, std::string_view fragmentSource, std::string_view prelude)
-    : GlProgram(fmt::format("{}{}", kMeshInputs, vertexSource), fragmentSource, fmt::format("{}{}", kViewBlock, prelude)) {}
+    : GlProgram(fmt::format("{}{}", kMeshInputs, vertexSource), fragmentSource,
+                fmt::format("{}{}", kViewBlock, prelude)) {}
 
 void MeshProgram::SetModel(const Mat4& matrix) const {
     glUniformMatrix4fv(model, 1, GL_FALSE, &matrix[0][0]);

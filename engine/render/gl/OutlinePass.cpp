@@ -26,9 +26,7 @@ constexpr float kClipUnitsPerPixel = 2.f / 720;
 
 }  // namespace
 
-OutlinePass::OutlinePass()
-    : program(kVertexShader, kFragmentShader),
-      width(program.Uniform("width")) {}
+OutlinePass::OutlinePass() : program(kVertexShader, kFragmentShader), width(program.Uniform("width")) {}
 
 void OutlinePass::Draw(View& view, const DrawList& list) const {
     program.Use();

@@ -124,7 +124,8 @@ void QuadPass::DrawGroups(View& view) const {
     for (auto group = groups.begin(); group != groups.end(); ++group) {
         waiting += static_cast<int>(group->end - group->first);
         const auto next = group + 1;
-        if (next != groups.end() && next->style.texture == group->style.texture && next->layer == group->layer) continue;
+        if (next != groups.end() && next->style.texture == group->style.texture && next->layer == group->layer)
+            continue;
 
         PerRun<TextureCache>().Bind(group->style.texture, Sampling::Shrinkable);
         view.SetLayer(group->layer);

@@ -84,7 +84,7 @@ void ShadowMap::RestoreStains() {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, scenery.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, whole.framebuffer);
     const int rows = size / static_cast<int>(stains.size());
-    for (int bottom = 0; Stain& stain : stains) {
+    for (int bottom = 0; Stain & stain : stains) {
         const auto [from, to] = std::exchange(stain, {});
         const int top = bottom + rows;
         if (from < to) glBlitFramebuffer(from, bottom, to, top, from, bottom, to, top, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
@@ -93,7 +93,9 @@ void ShadowMap::RestoreStains() {
 }
 
 void ShadowMap::MarkStain(const Bounds& inClipSpace) {
-    const auto texel = [this](Vec2 clip) { return glm::ivec2(glm::clamp((clip + 1.f) / 2.f * Vec2(size), 0.f, size - 1.f)); };
+    const auto texel = [this](Vec2 clip) {
+        return glm::ivec2(glm::clamp((clip + 1.f) / 2.f * Vec2(size), 0.f, size - 1.f));
+    };
     const glm::ivec2 min = texel(inClipSpace.min), max = texel(inClipSpace.max);
     const int rows = size / static_cast<int>(stains.size());
     for (int band = min.y / rows; band <= max.y / rows; ++band) {
