@@ -9,6 +9,12 @@ inline constexpr int kSampleRate = 44'100;
 
 struct StereoSample {
     float left = 0, right = 0;
+
+    StereoSample operator*(float gain) const { return {left * gain, right * gain}; }
+    void operator+=(StereoSample other) {
+        left += other.left;
+        right += other.right;
+    }
 };
 
 // One performance of a clip, made a block at a time. It runs on the sound device's thread, so it must touch nothing

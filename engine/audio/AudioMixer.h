@@ -20,9 +20,6 @@ public:
 
     static AudioMixer& Current();
 
-    AudioMixer();
-    ~AudioMixer();
-
     // The exposed parameters are "MusicVolume" and "SFXVolume". Both start at 0, and any other name is ignored.
     void SetDecibels(std::string_view parameter, float value);
     std::optional<float> Decibels(std::string_view parameter) const;
@@ -44,9 +41,11 @@ private:
         bool oneShot;
         bool paused = false;
         VoiceState sent;
+
+        bool IsOf(const AudioSource& other) const;
     };
 
-    void Start(AudioSource& source, const AudioClip& clip, bool oneShot);
+    void Start(AudioSource& source, const AudioClipPtr& clip, bool oneShot);
     void Stop(const AudioSource& source, bool oneShotsToo);
     void Pause(const AudioSource& source, bool value);
     bool IsPlaying(const AudioSource& source) const;

@@ -20,7 +20,7 @@ public:
     virtual ~AudioOutput() = default;
 
     // The voice ends by itself unless it loops. The other two ignore one that has ended.
-    virtual void Start(VoiceId voice, const AudioClip& clip, bool loop, VoiceState state) = 0;
+    virtual void Start(VoiceId voice, AudioClipPtr clip, bool loop, VoiceState state) = 0;
     virtual void Change(VoiceId voice, VoiceState state) = 0;
     virtual void Stop(VoiceId voice) = 0;
 };

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-// Member names of any scoped enumeration whose values lie in 0..31, with no table to keep up.
+// Member names of any scoped enumeration whose values lie in 0..63, with no table to keep up.
 
 namespace detail {
 
@@ -21,7 +21,7 @@ template <class Enum>
 inline constexpr auto kMemberNames = []<int... Values>(std::integer_sequence<int, Values...>) {
     return std::array{MemberName<static_cast<Enum>(Values)>()...};
 }
-(std::make_integer_sequence<int, 32>());
+(std::make_integer_sequence<int, 64>());
 
 }  // namespace detail
 
