@@ -2,6 +2,7 @@
 
 #include "engine/animation/SplineAnimator.h"
 #include "engine/animation/Tween.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Application.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/SceneManager.h"
@@ -54,11 +55,13 @@ bool Runtime::Frame() {
 
     // Nor does the first frame back from the background make up for the time away.
     Time::Advance(outside.seconds, Application::IsSuspended() || inBackground);
+    AudioMixer::Current().Advance(outside.seconds);
     if (inBackground != outside.inBackground) {
         inBackground = outside.inBackground;
         Application::BackgroundChanged().Raise(inBackground);
     }
     if (!inBackground) Simulate();
+    AudioMixer::Current().SendChanges(inBackground || Application::IsSuspended());
     return !Application::IsQuitting();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/PerRun.h"
 #include "engine/host/Host.h"
+#include "engine/render/Camera.h"
 
 namespace {
 
@@ -18,8 +19,10 @@ std::optional<std::size_t> GroupOf(std::string_view parameter) {
 float GainOf(float decibels) { return decibels <= AudioMixer::kSilentDecibels ? 0 : std::pow(10.f, decibels / 20); }
 
 float FadeWithDistance(const AudioSource& source) {
-    if (!source.fullVolumeWithin) return 1;
-    return 1;
+    const Ref<Camera> listener = source.fullVolumeWithin ? Camera::Main() : nullptr;
+    if (!listener) return 1;
+    const float distance = glm::distance(listener->Owner().Position(), source.Owner().Position());
+    return distance > *source.fullVolumeWithin ? *source.fullVolumeWithin / distance : 1;
 }
 
 AudioOutput& Output() { return Host::Current().Sound(); }
@@ -37,14 +40,19 @@ std::optional<float> AudioMixer::Decibels(std::string_view parameter) const {
     return group ? std::optional(decibels[*group]) : std::nullopt;
 }
 
-void AudioMixer::Update(double realSeconds, bool appSilenced) {
-    silenced = appSilenced;
+void AudioMixer::Advance(double realSeconds) {
     for (Voice& voice : voices) {
         if (!voice.sent.paused) voice.secondsLeft -= realSeconds;
-        if (const VoiceState state = StateOf(voice); state != voice.sent) Output().Change(voice.id, voice.sent = state);
     }
     // The output is not told: what has run its length is left to ring out.
     std::erase_if(voices, [](const Voice& voice) { return voice.secondsLeft <= 0; });
+}
+
+void AudioMixer::SendChanges(bool appSilenced) {
+    silenced = appSilenced;
+    for (Voice& voice : voices) {
+        if (const VoiceState state = StateOf(voice); state != voice.sent) Output().Change(voice.id, voice.sent = state);
+    }
 }
 
 void AudioMixer::Start(AudioSource& source, const AudioClipPtr& clip, bool oneShot) {

@@ -28,8 +28,9 @@ public:
     void SetPaused(bool value) { paused = value; }
     bool IsPaused() const { return paused; }
 
-    // Called by the runtime, once a frame and while the app is in the background.
-    void Update(double realSeconds, bool appSilenced);
+    // Called by the runtime as a frame begins and as it ends, in the background too.
+    void Advance(double realSeconds);
+    void SendChanges(bool appSilenced);
 
 private:
     friend class AudioSource;

@@ -12,6 +12,7 @@ HeadlessHost::~HeadlessHost() = default;
 
 void HeadlessHost::Poll(HostFrame& frame) {
     unixSeconds += frameSeconds;
+    sounds.Advance(frameSeconds);
     frame.seconds = frameSeconds;
     frame.inBackground = inBackground;
     frame.input.insert(frame.input.end(), input.begin(), input.end());

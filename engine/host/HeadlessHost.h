@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/host/Host.h"
+#include "engine/host/SoundLog.h"
 
 class GlWindow;
 
@@ -37,6 +38,7 @@ public:
     bool echoLog = false;
     std::vector<LogLine> log;
     std::vector<std::string> openedLinks;
+    SoundLog sounds;
     std::string clipboard;
     int targetFrameRate = 0;
 
@@ -51,6 +53,7 @@ public:
     float PixelsPerInch() const override { return 160; }
     float RefreshRate() const override { return 60; }
     void SetTargetFrameRate(int framesPerSecond) override { targetFrameRate = framesPerSecond; }
+    AudioOutput& Sound() override { return sounds; }
     std::uint64_t Seed() const override { return options.seed; }
     std::int64_t UnixMilliseconds() const override { return static_cast<std::int64_t>(unixSeconds * 1000); }
     int MemoryMegabytes() const override { return memoryMegabytes; }

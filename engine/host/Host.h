@@ -9,6 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/input/InputEvent.h"
 
+class AudioOutput;
+
 // What has happened outside since the previous frame.
 struct HostFrame {
     double seconds = 0;
@@ -36,6 +38,8 @@ public:
     virtual float PixelsPerInch() const = 0;
     virtual float RefreshRate() const = 0;  // Not finite when unknown.
     virtual void SetTargetFrameRate(int framesPerSecond) = 0;
+
+    virtual AudioOutput& Sound() = 0;
 
     virtual std::uint64_t Seed() const = 0;
     // The device's own clock, which its user can change.

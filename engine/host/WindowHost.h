@@ -4,6 +4,7 @@
 
 #include "engine/host/GlWindow.h"
 #include "engine/host/Host.h"
+#include "engine/host/SoundDevice.h"
 
 // The desktop: a resizable window in step with the display, with its keyboard, mouse, touches and gamepads.
 class WindowHost : public Host {
@@ -27,6 +28,7 @@ public:
     float PixelsPerInch() const override;
     float RefreshRate() const override;
     void SetTargetFrameRate(int framesPerSecond) override { targetFrameRate = framesPerSecond; }
+    AudioOutput& Sound() override { return soundDevice; }
     std::uint64_t Seed() const override { return seed; }
     std::int64_t UnixMilliseconds() const override;
     int MemoryMegabytes() const override;
@@ -39,6 +41,7 @@ public:
 
 private:
     GlWindow window;
+    SoundDevice soundDevice;  // After the window, which shuts SDL down.
     std::filesystem::path dataFolder;
     std::uint64_t seed;
     std::optional<double> frameStart;
