@@ -1,6 +1,7 @@
 #include "engine/audio/VoiceMix.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Math.h"
 

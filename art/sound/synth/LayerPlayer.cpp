@@ -1,6 +1,7 @@
 #include "art/sound/synth/LayerPlayer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Math.h"
 
