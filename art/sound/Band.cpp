@@ -173,7 +173,8 @@ private:
 Piece Arrange(float beatsPerMinute, const std::vector<Section>& form) {
     std::vector<ArrangedBar> bars;
     for (const Section& section : form) {
-        for (const Bar& bar : section.bars) bars.push_back({bar, section.lead, section.feel, &bar == &section.bars.back()});
+        for (const Bar& bar : section.bars)
+            bars.push_back({bar, section.lead, section.feel, &bar == &section.bars.back()});
     }
     const float beatSeconds = 60 / beatsPerMinute;
     return {.write = [=](int number) { return BarWriter(bars, number, beatSeconds).Write(); },

@@ -11,7 +11,9 @@ Score Stamp() { return At(0, Thump(190, 0.14f), 0.7f) + At(0, Click(1700), 0.4f)
 
 Score Admit() { return Stamp() + At(0.04f, Play(Chime, "G5 C6 E6 . . .", 0.085f), 0.7f); }
 
-Score Refuse() { return Stamp() + At(0.04f, Play(Beep, "Eb4 - Bb3 . . .", 0.075f) + Play(Beep, "Eb3 - Bb2 . . .", 0.075f)); }
+Score Refuse() {
+    return Stamp() + At(0.04f, Play(Beep, "Eb4 - Bb3 . . .", 0.075f) + Play(Beep, "Eb3 - Bb2 . . .", 0.075f));
+}
 
 // Two saws a little out of tune make the rasp.
 Score Buzzer() {
@@ -46,10 +48,13 @@ Score Punch() {
 }
 
 Score GuardVanish() {
-    return Puff({3200, 500}, 0.4f) + At(0, Pop(900, 220, 0.16f), 0.5f) + At(0.05f, Play(Chime, "E6 B5 G5", 0.05f), 0.2f);
+    return Puff({3200, 500}, 0.4f) + At(0, Pop(900, 220, 0.16f), 0.5f) +
+           At(0.05f, Play(Chime, "E6 B5 G5", 0.05f), 0.2f);
 }
 
-Score LuggagePoof() { return Puff({500, 1800, 700}, 0.3f) + At(0, Pop(200, 620), 0.7f) + At(0.13f, Thump(150, 0.18f), 0.6f); }
+Score LuggagePoof() {
+    return Puff({500, 1800, 700}, 0.3f) + At(0, Pop(200, 620), 0.7f) + At(0.13f, Thump(150, 0.18f), 0.6f);
+}
 
 // The belt's motor, the beam going there and back, and the signal that it is done.
 Score ScannerRun() {
@@ -60,7 +65,11 @@ Score ScannerRun() {
                   .level = 0.6f,
                   .filters = {LowPass({520}, 1.5f)},
                   .tremolo = {13, 0.4f}},
-                 {.pitch = {520, 1250, 520}, .shape = running, .level = 0.18f, .overtones = {2, 0.6f}, .tremolo = {18, 0.7f}}} +
+                 {.pitch = {520, 1250, 520},
+                  .shape = running,
+                  .level = 0.18f,
+                  .overtones = {2, 0.6f},
+                  .tremolo = {18, 0.7f}}} +
            At(1.2f, Play(Beep, "E6 - E6", 0.07f), 0.55f);
 }
 

@@ -48,8 +48,8 @@ Score CashRegister() {
 }
 
 Score Reward() {
-    return Play(Chime, "F5 A5 C6 F6 A6 . C7 . . . . .", 0.075f) +
-           At(0.3f, Strike(Vibes, "F4 C5 A5", 0.8f), 0.45f) + At(0, CymbalSwell(0.35f), 0.12f);
+    return Play(Chime, "F5 A5 C6 F6 A6 . C7 . . . . .", 0.075f) + At(0.3f, Strike(Vibes, "F4 C5 A5", 0.8f), 0.45f) +
+           At(0, CymbalSwell(0.35f), 0.12f);
 }
 
 }  // namespace

@@ -11,18 +11,21 @@ constexpr float kLoopSeconds = 1, kLoopOverlap = 0.04f;
 constexpr Envelope kLoopRound{kLoopSeconds + kLoopOverlap, kLoopOverlap, INFINITY, kLoopOverlap};
 
 Score ToolPickUp() {
-    return At(0, Click(1900), 0.6f) + At(0, Rustle({900, 2400}, 0.13f, 35), 0.35f) + At(0.06f, Pop(330, 640, 0.1f), 0.8f);
+    return At(0, Click(1900), 0.6f) + At(0, Rustle({900, 2400}, 0.13f, 35), 0.35f) +
+           At(0.06f, Pop(330, 640, 0.1f), 0.8f);
 }
 
 Score XRayOn() {
-    return At(0, Click(2400), 0.6f) +
-           Score{{.wave = Saw,
-                  .pitch = {70, 180, 220, 220},
-                  .shape = {0.8f, 0.1f, 0.6f, 0.35f},
-                  .level = 0.5f,
-                  .filters = {LowPass({300, 2600, 1400}, 4)},
-                  .tremolo = {24, 0.35f}},
-                 {.pitch = {440, 1500, 1760, 1760}, .shape = {0.8f, 0.3f, 0.3f, 0.3f}, .level = 0.2f, .vibrato = {11, 0.4f}}};
+    return At(0, Click(2400), 0.6f) + Score{{.wave = Saw,
+                                             .pitch = {70, 180, 220, 220},
+                                             .shape = {0.8f, 0.1f, 0.6f, 0.35f},
+                                             .level = 0.5f,
+                                             .filters = {LowPass({300, 2600, 1400}, 4)},
+                                             .tremolo = {24, 0.35f}},
+                                            {.pitch = {440, 1500, 1760, 1760},
+                                             .shape = {0.8f, 0.3f, 0.3f, 0.3f},
+                                             .level = 0.2f,
+                                             .vibrato = {11, 0.4f}}};
 }
 
 Score ItemTaken() { return At(0, Pop(300, 900), 0.8f) + At(0.05f, Play(Marimba, "A5 E6", 0.07f), 0.7f); }
@@ -39,7 +42,11 @@ Score Sparkle() {
 // A swish, and the needle left quivering.
 Score NeedleJab() {
     return At(0, Whoosh({1800, 5200}, 0.1f, 2.5f), 0.5f) + At(0.08f, Click(4200), 0.4f) +
-           Score{{.at = 0.08f, .wave = Triangle, .pitch = {1250, 1500}, .shape = {0.3f, 0.002f, 0.06f, 0.1f}, .vibrato = {26, 1.4f}}};
+           Score{{.at = 0.08f,
+                  .wave = Triangle,
+                  .pitch = {1250, 1500},
+                  .shape = {0.3f, 0.002f, 0.06f, 0.1f},
+                  .vibrato = {26, 1.4f}}};
 }
 
 // The neck of a balloon, squealing and then flapping.

@@ -5,7 +5,8 @@
 namespace art::synth {
 namespace {
 
-// Each tune is thirty-two bars: a theme with an open ending, the theme with a closed one, a bridge, and the theme again.
+// Each tune is thirty-two bars: a theme with an open ending, the theme with a closed one, a bridge, and the theme
+// again.
 struct Song {
     std::span<const Bar> theme, openEnding, closedEnding, bridge;
 };

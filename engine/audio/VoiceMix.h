@@ -8,7 +8,8 @@
 #include "engine/audio/AudioOutput.h"
 
 // Adds up the voices for a sound device. Every change of gain is a short ramp, so nothing clicks, and a limiter that
-// looks one block ahead keeps the sum from clipping. The game's thread only queues orders: it never waits for synthesis.
+// looks one block ahead keeps the sum from clipping. The game's thread only queues orders: it never waits for
+// synthesis.
 class VoiceMix : public AudioOutput {
 public:
     static constexpr float kCeiling = 0.95f;

@@ -18,7 +18,8 @@ struct Envelope {
     float release = 0.02f;
 };
 
-// A second sine, at `ratio` times the pitch, that bends a sine's phase: whole ratios give tines and strings, others bells.
+// A second sine, at `ratio` times the pitch, that bends a sine's phase: whole ratios give tines and strings, others
+// bells.
 struct Overtones {
     float ratio = 1;
     float depth = 0;  // Radians.

@@ -84,7 +84,8 @@ Score Play(Instrument instrument, std::string_view line, float stepSeconds) {
 Score Strike(Instrument instrument, std::string_view line, float seconds) {
     constexpr float kRollSeconds = 0.007f;
     Score score;
-    for (const Note& note : ReadLine(line)) score += At(note.step * kRollSeconds, instrument(Hertz(note.pitch), seconds));
+    for (const Note& note : ReadLine(line))
+        score += At(note.step * kRollSeconds, instrument(Hertz(note.pitch), seconds));
     return score;
 }
 

@@ -14,7 +14,8 @@ bool Performance::Render(std::span<StereoSample> block) {
 
 void Performance::NextStep() {
     if (HasBarsLeft() && now >= barsBegun * piece.barSeconds) {
-        for (Layer& layer : piece.write(barsBegun++ % piece.bars)) players.emplace_back(std::move(layer), ++layersBegun);
+        for (Layer& layer : piece.write(barsBegun++ % piece.bars))
+            players.emplace_back(std::move(layer), ++layersBegun);
     }
 
     step = {};
