@@ -103,7 +103,11 @@ void NavMeshAgent::Steer(float seconds) {
     const float turn = std::clamp(offCourse, -maxTurn, maxTurn);
 
     const float stillStopsInTime = std::sqrt(2 * acceleration * path->Remaining());
-    const float limit = std::min(speed, stillStopsInTime) * std::max(std::cos(offCourse - turn), kTurningPace);
+    // Any faster, and it could circle a near destination for ever.
+    const float stillTurnsInTime =
+        glm::radians(angularSpeed) * path->Remaining() / std::max(4 * std::abs(std::sin(offCourse)), 1e-3f);
+    const float limit =
+        std::min({speed, stillStopsInTime, stillTurnsInTime}) * std::max(std::cos(offCourse - turn), kTurningPace);
     const float pace = std::min(glm::length(velocity) + acceleration * seconds, limit);
     velocity = Vec3(std::sin(yaw + turn), 0, std::cos(yaw + turn)) * pace;
 }
