@@ -1,5 +1,6 @@
 #include "engine/Runtime.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/animation/SplineAnimator.h"
 #include "engine/animation/Tween.h"
 #include "engine/audio/AudioMixer.h"
@@ -93,6 +94,7 @@ void Runtime::Simulate() {
     // 6. Navigation, splines and animators.
     NavMeshAgent::AdvanceAll();
     SplineAnimator::AdvanceAll();
+    Animator::AdvanceAll();
 
     // 7. Late frames, then the cameras.
     world.RunLateFrames();

@@ -104,7 +104,7 @@ TEST_F(InputActions, AFilterKeepsOnlyItsGroupOrDevices) {
 }
 
 TEST_F(InputActions, AHandlerMayDropItsOwnAsset) {
-    asset->FindAction("Move")->changed.Subscribe([this] (const ActionContext&) { asset.reset(); });
+    asset->FindAction("Move")->changed.Subscribe([this](const ActionContext&) { asset.reset(); });
     Send({KeyEvent{Key::W, true}, KeyEvent{Key::F, true}});
     EXPECT_THAT(fire, IsEmpty());
 }

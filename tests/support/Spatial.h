@@ -6,7 +6,8 @@
 #include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
 
-MATCHER_P2(IsNear, point, tolerance, fmt::format("is within {} of ({}, {}, {})", tolerance, point.x, point.y, point.z)) {
+MATCHER_P2(IsNear, point, tolerance,
+           fmt::format("is within {} of ({}, {}, {})", tolerance, point.x, point.y, point.z)) {
     *result_listener << fmt::format("which is ({}, {}, {})", arg.x, arg.y, arg.z);
     return glm::distance(arg, point) <= tolerance;
 }
