@@ -16,6 +16,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/text/Fonts.h"
+#include "engine/ui/Ui.h"
 
 namespace {
 
@@ -37,6 +39,7 @@ void detail::AtEndOfRun(void (*destroy)()) {
 Runtime::Runtime(Host& runHost) : host(runHost) {
     if (currentHost) Fatal("there can be only one run at a time");
     currentHost = &host;
+    Fonts::Load();
 }
 
 Runtime::~Runtime() {
@@ -74,6 +77,7 @@ void Runtime::Simulate() {
     // 1. Input, finished requests and service callbacks.
     Input::BeginFrame(outside.input);
     outside.input.clear();
+    Ui::DeliverInput();
     Input::DriveActions();
     Http::Poll();
     Application::DeliverPosts();

@@ -15,7 +15,7 @@ struct GlyphQuad {
 class GlyphAtlas {
 public:
     // A texture that will be mipmapped wants a wider margin between its glyphs.
-    explicit GlyphAtlas(int sidePixels = 2048, int marginPixels = 1);
+    explicit GlyphAtlas(int sidePixels = 1024, int marginPixels = 1);
 
     // In pixels, on whole ones, for a pen that is given in pixels. Empty for a space, or when the atlas is full.
     GlyphQuad Quad(Glyph glyph, Vec2 pen, float pixelsPerEm, float outline = 0);
@@ -23,8 +23,7 @@ public:
     GlyphQuad ScalableQuad(const PlacedGlyph& placed);
 
     TexturePtr GetTexture() const { return texture; }
-    // Rows below these are blank.
-    int UsedRows() const { return shelfTop + shelfHeight + margin; }
+    Vec2 WhiteTexel() const;
 
     bool IsFull() const { return full; }
     // Every quad handed out so far becomes void.

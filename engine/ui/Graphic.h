@@ -6,7 +6,7 @@
 
 class DrawList;
 
-// Something that is drawn in its object's rectangle while it is enabled.
+// Something that is drawn in its object's rectangle while it is enabled. An object has one at most.
 class Graphic : public Component {
 public:
     Color color = kWhite;

@@ -23,7 +23,7 @@ public:
     Sprite sprite;
     // How a texture of another shape meets the rectangle.
     Fit fit = Fit::Inside;
-    // Shows only this much, from the left.
+    // Shows only this much of a box or a texture, from the left.
     float fillAmount = 1;
 
     // These shape a box or a texture, not an icon.
@@ -39,4 +39,8 @@ public:
     std::optional<float> spriteInset;
 
     void Draw(DrawList& list, const Placement& place) const override;
+
+private:
+    void DrawBox(DrawList& list, const Placement& place, const TexturePtr& texture, Rect uv, Color tint) const;
+    void DrawTexture(DrawList& list, const Placement& place, Color tint) const;
 };

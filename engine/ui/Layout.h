@@ -21,6 +21,31 @@ public:
 
     float ContentWidth() const;
     float ContentHeight(float width) const;
-    // Where a child lies when this object has the given size.
-    Rect Arrange(const RectTransform& child, Vec2 size) const;
+
+    // Hands out the children's rectangles, in their order, for one size of the layout's own.
+    class Cursor {
+    public:
+        Cursor(const Layout& owner, Vec2 size);
+        Rect Next(const RectTransform& child);
+
+    private:
+        const Layout& layout;
+        Vec2 room;
+        Vec2 at;  // Right and down from the top left.
+        Vec2 cell;
+        float perGrow = 0;
+        float height;
+        int index = 0;
+    };
+
+private:
+    // What the children need along a row or a column, and the sum of their `grow`.
+    struct Demand {
+        float length = 0, grow = 0;
+    };
+
+    Demand DemandIn(float roomWidth) const;
+    float WidthOf(const RectTransform& child, float roomWidth, float perGrow) const;
+    Vec2 CellSize() const;
+    Vec2 GridSize() const;
 };

@@ -6,7 +6,7 @@ struct PointerEventData {
     int pointer = 0;  // A finger, or PointerEvent::kMouse.
     Vec2 position;    // Pixels from the bottom left.
     Vec2 delta;       // Since this pointer's previous event.
-    // False once the pointer has left the element that it pressed, or the press has been called off.
+    // False while the pointer is off the control that it pressed, and when the press is called off.
     bool isOver = true;
 };
 

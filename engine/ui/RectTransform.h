@@ -25,7 +25,7 @@ public:
 
     // Takes its width or height from its own Layout or Label.
     bool fitWidth = false, fitHeight = false;
-    // Under a Layout: its share of the room that is left over along a row or column.
+    // Under a Layout: its share of the room along a row or column that the others leave. It then needs none of its own.
     float grow = 0;
     // Under a Layout: keeps to its anchors and takes no place in the line.
     bool ignoreLayout = false;
@@ -39,6 +39,13 @@ public:
     RectTransform& SetCornerOffsets(Vec2 bottomLeft, Vec2 topRight);
     // Gives the object another parent, and leaves it where it is on the screen.
     void Reparent(Object& newParent);
+
+    // `size`, or what the content needs.
+    float WantedWidth() const;
+    float WantedHeight(float width) const;
+    // Where the anchors put it.
+    Rect AnchoredIn(Vec2 parentSize) const;
+    bool IsInLine() const { return Owner().IsActiveSelf() && !ignoreLayout; }
 
     // These work out the place afresh from the canvas down, so they are never stale.
     Placement Place() const;

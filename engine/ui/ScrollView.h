@@ -29,12 +29,13 @@ public:
     void OnPointerUp(const PointerEventData& event) override;
 
 private:
-    void OnEnable() override;
+    void OnEnable() override { barIsStale = true; }
     void OnFrame() override;
     Vec2 Overflow() const;
     Vec2 Scrolled() const;
     void ScrollTo(Vec2 distance);
 
     Vec2 velocity;  // Units a second, right and down the content.
+    Vec2 dragged;   // In this frame.
     bool held = false, barIsStale = true;
 };

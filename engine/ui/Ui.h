@@ -20,7 +20,7 @@ Ref<Object> Raycast(Vec2 screenPoint);
 bool IsShown(const Object& object);
 
 // Called by the runtime, after this frame's input has been read.
-void DeliverPointers();
+void DeliverInput();
 // Called by the renderer. The list is good until the next call.
 const DrawList& Draw();
 

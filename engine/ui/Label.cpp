@@ -1,0 +1,36 @@
+#include "engine/ui/Label.h"
+
+#include "engine/ui/DrawList.h"
+
+void Label::SetText(std::string_view newText) {
+    if (text == newText) return;
+    text = newText;
+    unwrapped.box = wrapped.box = drawn.box = std::nullopt;
+}
+
+float Label::ContentWidth() const { return LaidOut(unwrapped, {}).size.x; }
+
+float Label::ContentHeight(float width) const { return LaidOut(wrapped, {width, 0}).size.y; }
+
+void Label::Draw(DrawList& list, const Placement& place) const {
+    const TextLayout& layout = LaidOut(drawn, place.size);
+    if (outlineWidth > 0) {
+        const Color outline = outlineColor.WithAlpha(outlineColor.a * color.a);
+        for (const PlacedGlyph& placed : layout.glyphs) {
+            list.AddGlyph(place, placed.glyph, placed.pen, placed.size, outline, outlineWidth);
+        }
+    }
+    for (const PlacedGlyph& placed : layout.glyphs) {
+        const Color tint = placed.color ? placed.color->WithAlpha(placed.color->a * color.a) : color;
+        list.AddGlyph(place, placed.glyph, placed.pen, placed.size, tint);
+    }
+}
+
+const TextLayout& Label::LaidOut(Setting& setting, Vec2 box) const {
+    if (setting.box != box || setting.style != style) {
+        setting.layout.Set(text, style, box);
+        setting.box = box;
+        setting.style = style;
+    }
+    return setting.layout;
+}

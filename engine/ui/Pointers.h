@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/input/InputEvent.h"
+#include "engine/ui/PointerHandler.h"
+
+// Takes the mouse and each finger to the handler that it pressed, and keeps it there until it lets go.
+class Pointers {
+public:
+    void Deliver();
+
+private:
+    struct Press {
+        int pointer;
+        Ref<Component> handler;
+        Vec2 start, position;
+    };
+
+    void Down(const PointerEvent& event, Ref<Component> target);
+    void Move(Press& press, Vec2 position);
+    void Up(int pointer, Vec2 position, bool isOver);
+    void Hover(Ref<Component> target);
+    void DropWhatIsGone();
+    Press* Find(int pointer);
+
+    std::vector<Press> presses;
+    Ref<Component> hovered;
+};
