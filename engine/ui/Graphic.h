@@ -4,7 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Placement.h"
 
-class DrawList;
+class OverlayMesh;
 
 // Something that is drawn in its object's rectangle while it is enabled. An object has one at most.
 class Graphic : public Component {
@@ -15,5 +15,5 @@ public:
     // While this component is disabled, its object's children can be neither seen nor pressed.
     bool hidesChildren = false;
 
-    virtual void Draw(DrawList& list, const Placement& place) const = 0;
+    virtual void Draw(OverlayMesh& mesh, const Placement& place) const = 0;
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/ui/DrawList.h"
+#include "engine/ui/OverlayMesh.h"
 
 namespace {
 
@@ -12,21 +12,21 @@ Rect Centered(Vec2 size, Vec2 within) { return {(within - size) / 2.f, (within +
 
 }  // namespace
 
-void Image::Draw(DrawList& list, const Placement& place) const {
-    if (!sprite || spriteInset) DrawBox(list, place, nullptr, kWholeTexture, color);
+void Image::Draw(OverlayMesh& mesh, const Placement& place) const {
+    if (!sprite || spriteInset) DrawBox(mesh, place, nullptr, kWholeTexture, color);
 
     const Placement inner = place.Inner(Centered(place.size - 2 * spriteInset.value_or(0), place.size));
     const Color tint = spriteInset ? sprite.color : sprite.color * color;
     if (sprite.texture) {
-        DrawTexture(list, inner, tint);
+        DrawTexture(mesh, inner, tint);
     } else if (sprite.icon) {
         const float em = std::min(inner.size.x, inner.size.y);
         const Vec2 pen = (inner.size - em) / 2.f + Vec2(0, Fonts::kIconDescent * em);
-        list.AddGlyph(inner, Fonts::Find(sprite.icon), pen, em, tint);
+        mesh.AddGlyph(inner, Fonts::Find(sprite.icon), pen, em, tint);
     }
 }
 
-void Image::DrawTexture(DrawList& list, const Placement& place, Color tint) const {
+void Image::DrawTexture(OverlayMesh& mesh, const Placement& place, Color tint) const {
     const Vec2 pixels = {sprite.texture->Pixels().width, sprite.texture->Pixels().height};
     if (pixels.x <= 0 || pixels.y <= 0) return;
     const Vec2 scale = place.size / pixels;
@@ -36,21 +36,21 @@ void Image::DrawTexture(DrawList& list, const Placement& place, Color tint) cons
     if (fit == Fit::Cover) uv = Centered(scale / std::max(scale.x, scale.y) * Vec2(1, -1), Vec2(1));
 
     if (spriteInset) {
-        list.AddBox(shown, {.top = tint, .bottom = tint, .texture = sprite.texture, .uv = uv});
+        mesh.AddBox(shown, {.top = tint, .bottom = tint, .texture = sprite.texture, .uv = uv});
     } else {
-        DrawBox(list, shown, sprite.texture, uv, tint);
+        DrawBox(mesh, shown, sprite.texture, uv, tint);
     }
 }
 
-void Image::DrawBox(DrawList& list, const Placement& place, const TexturePtr& texture, Rect uv, Color tint) const {
+void Image::DrawBox(OverlayMesh& mesh, const Placement& place, const TexturePtr& texture, Rect uv, Color tint) const {
     Placement filled = place;
     filled.size.x *= Clamp01(fillAmount);
     uv.max.x = Lerp(uv.min.x, uv.max.x, Clamp01(fillAmount));
     const Color bottom = bottomColor.value_or(tint);
 
-    const bool hidesShadow = std::min(tint.a, bottom.a) * list.look.alpha >= 1;
-    list.AddBox(filled.Inner({shadow.offset, shadow.offset + filled.size}),
+    const bool hidesShadow = std::min(tint.a, bottom.a) * mesh.look.alpha >= 1;
+    mesh.AddBox(filled.Inner({shadow.offset, shadow.offset + filled.size}),
                 {shadow.color, shadow.color, cornerRadius, 0, shadow.blur, hidesShadow});
-    list.AddBox(filled, {.top = tint, .bottom = bottom, .radius = cornerRadius, .texture = texture, .uv = uv});
-    if (borderWidth > 0) list.AddBox(filled, {borderColor, borderColor, cornerRadius, borderWidth});
+    mesh.AddBox(filled, {.top = tint, .bottom = bottom, .radius = cornerRadius, .texture = texture, .uv = uv});
+    if (borderWidth > 0) mesh.AddBox(filled, {borderColor, borderColor, cornerRadius, borderWidth});
 }

@@ -38,9 +38,9 @@ public:
     // the game swaps is one image.
     std::optional<float> spriteInset;
 
-    void Draw(DrawList& list, const Placement& place) const override;
+    void Draw(OverlayMesh& mesh, const Placement& place) const override;
 
 private:
-    void DrawBox(DrawList& list, const Placement& place, const TexturePtr& texture, Rect uv, Color tint) const;
-    void DrawTexture(DrawList& list, const Placement& place, Color tint) const;
+    void DrawBox(OverlayMesh& mesh, const Placement& place, const TexturePtr& texture, Rect uv, Color tint) const;
+    void DrawTexture(OverlayMesh& mesh, const Placement& place, Color tint) const;
 };

@@ -1,6 +1,6 @@
 #include "engine/ui/Label.h"
 
-#include "engine/ui/DrawList.h"
+#include "engine/ui/OverlayMesh.h"
 
 void Label::SetText(std::string_view newText) {
     if (text == newText) return;
@@ -12,17 +12,17 @@ float Label::ContentWidth() const { return LaidOut(unwrapped, {}).size.x; }
 
 float Label::ContentHeight(float width) const { return LaidOut(wrapped, {width, 0}).size.y; }
 
-void Label::Draw(DrawList& list, const Placement& place) const {
+void Label::Draw(OverlayMesh& mesh, const Placement& place) const {
     const TextLayout& layout = LaidOut(drawn, place.size);
     if (outlineWidth > 0) {
         const Color outline = outlineColor.WithAlpha(outlineColor.a * color.a);
         for (const PlacedGlyph& placed : layout.glyphs) {
-            list.AddGlyph(place, placed.glyph, placed.pen, placed.size, outline, outlineWidth);
+            mesh.AddGlyph(place, placed.glyph, placed.pen, placed.size, outline, outlineWidth);
         }
     }
     for (const PlacedGlyph& placed : layout.glyphs) {
         const Color tint = placed.color ? placed.color->WithAlpha(placed.color->a * color.a) : color;
-        list.AddGlyph(place, placed.glyph, placed.pen, placed.size, tint);
+        mesh.AddGlyph(place, placed.glyph, placed.pen, placed.size, tint);
     }
 }
 

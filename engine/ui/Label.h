@@ -19,7 +19,7 @@ public:
 
     float ContentWidth() const;
     float ContentHeight(float width) const;
-    void Draw(DrawList& list, const Placement& place) const override;
+    void Draw(OverlayMesh& mesh, const Placement& place) const override;
 
 private:
     struct Setting {

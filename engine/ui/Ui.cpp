@@ -9,8 +9,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ChildPlacer.h"
 #include "engine/ui/Control.h"
-#include "engine/ui/DrawList.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/OverlayMesh.h"
 #include "engine/ui/Pointers.h"
 #include "engine/ui/ScrollView.h"
 
@@ -55,23 +55,23 @@ Rect Overlap(const Rect& a, const Rect& b) {
     return {min, glm::max(min, glm::min(a.max, b.max))};
 }
 
-void DrawTree(const Object& object, Placement place, DrawList& list) {
+void DrawTree(const Object& object, Placement place, OverlayMesh& mesh) {
     const Parts parts(object);
     if (parts.IsInvisible()) return;
 
-    const DrawList::Look above = list.look;
-    if (parts.group) list.look.alpha *= parts.group->alpha;
-    if (parts.clips) list.look.clip = Overlap(place.ScreenRect(), above.clip.value_or(place.ScreenRect()));
+    const OverlayMesh::Look above = mesh.look;
+    if (parts.group) mesh.look.alpha *= parts.group->alpha;
+    if (parts.clips) mesh.look.clip = Overlap(place.ScreenRect(), above.clip.value_or(place.ScreenRect()));
     if (parts.control && parts.control->reacts) {
         // Only the picture reacts: a button that shrank from under the finger would lose the click.
         const float emphasis = parts.control->interactable ? parts.control->Emphasis() : 0;
         place = place.Transformed(glm::mat2(1 + kSwell * emphasis), place.size / 2.f);
-        list.look.brightness *= 1 + kGlow * emphasis;
-        list.look.greyed |= !parts.control->interactable;
+        mesh.look.brightness *= 1 + kGlow * emphasis;
+        mesh.look.greyed |= !parts.control->interactable;
     }
-    if (parts.graphic) parts.graphic->Draw(list, place);
-    ForEachActiveChild(object, place, [&](Object& child, const Placement& inner) { DrawTree(child, inner, list); });
-    list.look = above;
+    if (parts.graphic) parts.graphic->Draw(mesh, place);
+    ForEachActiveChild(object, place, [&](Object& child, const Placement& inner) { DrawTree(child, inner, mesh); });
+    mesh.look = above;
 }
 
 // Reports the hits from the bottom up.
@@ -124,14 +124,14 @@ void Ui::DeliverInput() {
     Button::DeliverShortcuts();
 }
 
-const DrawList& Ui::Draw() {
-    auto& list = PerRun<DrawList>();
-    const auto drawAll = [&list] {
-        list.Begin();
-        for (const Canvas* canvas : Canvas::BottomToTop()) DrawTree(canvas->Owner(), Canvas::Place(), list);
+const OverlayMesh& Ui::Draw() {
+    auto& mesh = PerRun<OverlayMesh>();
+    const auto drawAll = [&mesh] {
+        mesh.Begin();
+        for (const Canvas* canvas : Canvas::BottomToTop()) DrawTree(canvas->Owner(), Canvas::Place(), mesh);
     };
     drawAll();
     // Begin empties a full atlas, which leaves room for the glyphs of this frame alone.
-    if (list.Atlas().IsFull()) drawAll();
-    return list;
+    if (mesh.Atlas().IsFull()) drawAll();
+    return mesh;
 }

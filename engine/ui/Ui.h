@@ -5,7 +5,7 @@
 #include "engine/core/Object.h"
 
 class Canvas;
-class DrawList;
+class OverlayMesh;
 
 // The interface as a whole: all enabled canvases, in their order.
 namespace Ui {
@@ -21,7 +21,7 @@ bool IsShown(const Object& object);
 
 // Called by the runtime, after this frame's input has been read.
 void DeliverInput();
-// Called by the renderer. The list is good until the next call.
-const DrawList& Draw();
+// Called by the renderer. The mesh is good until the next call.
+const OverlayMesh& Draw();
 
 }  // namespace Ui

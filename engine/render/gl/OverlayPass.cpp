@@ -5,7 +5,7 @@
 #include "engine/core/PerRun.h"
 #include "engine/host/Host.h"
 #include "engine/render/gl/TextureCache.h"
-#include "engine/ui/DrawList.h"
+#include "engine/ui/OverlayMesh.h"
 #include "engine/ui/Ui.h"
 
 namespace {
@@ -53,7 +53,7 @@ void Clip(const std::optional<Rect>& clip) {
 }  // namespace
 
 OverlayPass::OverlayPass() : plain(kVertexShader, kPlainShader), shaped(kVertexShader, kShapedShader) {
-    using Corner = DrawList::Vertex;
+    using Corner = OverlayMesh::Vertex;
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, vertices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
@@ -65,7 +65,7 @@ OverlayPass::OverlayPass() : plain(kVertexShader, kPlainShader), shaped(kVertexS
 }
 
 void OverlayPass::Draw() {
-    const DrawList& list = Ui::Draw();
+    const OverlayMesh& mesh = Ui::Draw();
     const glm::ivec2 screen = Host::Current().ScreenSize();
     glViewport(0, 0, screen.x, screen.y);
     glDisable(GL_DEPTH_TEST);
@@ -75,9 +75,9 @@ void OverlayPass::Draw() {
     glActiveTexture(GL_TEXTURE0);
 
     glBindVertexArray(layout);
-    ReserveQuads(list.Vertices().size() / 4);
+    ReserveQuads(mesh.Vertices().size() / 4);
     glBindBuffer(GL_ARRAY_BUFFER, vertices);
-    glBufferData(GL_ARRAY_BUFFER, list.Vertices().size() * sizeof(DrawList::Vertex), list.Vertices().data(),
+    glBufferData(GL_ARRAY_BUFFER, mesh.Vertices().size() * sizeof(OverlayMesh::Vertex), mesh.Vertices().data(),
                  GL_STREAM_DRAW);
     plain.Use();
     glUniform2f(plainScreen, screen.x, screen.y);
@@ -85,7 +85,7 @@ void OverlayPass::Draw() {
     glUniform2f(shapedScreen, screen.x, screen.y);
 
     std::size_t firstByte = 0;
-    for (const DrawList::Batch& batch : list.Batches()) {
+    for (const OverlayMesh::Batch& batch : mesh.Batches()) {
         (batch.texture ? shaped : plain).Use();
         if (batch.texture) {
             PerRun<TextureCache>().Bind(batch.texture, batch.shrinks ? Sampling::Shrinkable : Sampling::Flat);

@@ -9,7 +9,7 @@
 #include "engine/ui/Placement.h"
 
 // One frame of the interface as quads, in as few batches as their order allows. It knows no graphics API.
-class DrawList {
+class OverlayMesh {
 public:
     struct Vertex {
         Vec2 position;  // Pixels from the bottom left.

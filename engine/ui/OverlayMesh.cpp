@@ -1,4 +1,4 @@
-#include "engine/ui/DrawList.h"
+#include "engine/ui/OverlayMesh.h"
 
 #include <algorithm>
 
@@ -26,7 +26,7 @@ Placement Snapped(const Placement& place) {
 
 }  // namespace
 
-void DrawList::Begin() {
+void OverlayMesh::Begin() {
     const float scale = Canvas::PixelsPerUnit();
     if (std::exchange(pixelsPerUnit, scale) != scale) {
         atlas = GlyphAtlas(kAtlasSide * std::clamp<int>(std::lround(scale), 1, 3));
@@ -39,7 +39,7 @@ void DrawList::Begin() {
 }
 
 // A box is cut in nine, so that the way from its core is linear in each cell and its middle is a plain area.
-void DrawList::AddBox(const Placement& exact, const Box& box) {
+void OverlayMesh::AddBox(const Placement& exact, const Box& box) {
     const float scale = glm::length(exact.axes[0]);
     if (exact.size.x <= 0 || exact.size.y <= 0 || scale <= 0 || (box.top.a <= 0 && box.bottom.a <= 0)) return;
     const Placement place = Snapped(exact);
@@ -73,7 +73,7 @@ void DrawList::AddBox(const Placement& exact, const Box& box) {
     }
 }
 
-void DrawList::AddGlyph(const Placement& place, Glyph glyph, Vec2 pen, float size, Color color, float outline) {
+void OverlayMesh::AddGlyph(const Placement& place, Glyph glyph, Vec2 pen, float size, Color color, float outline) {
     const bool atRest = place.axes == glm::mat2(pixelsPerUnit);
     const float detail = pixelsPerUnit * std::ceil(glm::length(place.axes[0]) / pixelsPerUnit / kLargestStretch);
     const GlyphQuad quad = atlas.Quad(glyph, atRest ? place.ToScreen(pen) : Vec2(), size * detail, outline * detail);
@@ -89,7 +89,7 @@ void DrawList::AddGlyph(const Placement& place, Glyph glyph, Vec2 pen, float siz
     AddQuad(atlasTexture, corners);
 }
 
-std::array<std::uint8_t, 4> DrawList::Shade(Color color) const {
+std::array<std::uint8_t, 4> OverlayMesh::Shade(Color color) const {
     if (look.greyed) {
         const float light = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
         color = Lerp(Color{light, light, light}, kGrey, 0.55f).WithAlpha(color.a);
@@ -99,7 +99,7 @@ std::array<std::uint8_t, 4> DrawList::Shade(Color color) const {
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a * look.alpha)};
 }
 
-void DrawList::AddQuad(const TexturePtr& texture, const std::array<Vertex, 4>& corners) {
+void OverlayMesh::AddQuad(const TexturePtr& texture, const std::array<Vertex, 4>& corners) {
     if (corners[0].position == corners[1].position || corners[0].position == corners[2].position) return;
     const auto continues = [&](const Batch& batch) {
         if (batch.texture != texture || batch.clip.has_value() != look.clip.has_value()) return false;

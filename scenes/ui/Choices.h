@@ -1,0 +1,29 @@
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "scenes/ui/Panels.h"
+
+// The builders of what holds a setting.
+namespace scenes {
+
+// Its onPicture and offPicture are whole pictures of the switch, so a component may show and hide them itself.
+Widget<Toggle> ToggleSwitch(Object& parent, std::string name);
+
+struct Segments {
+    Widget<Layout> root;
+    std::vector<Ref<Toggle>> options;  // Each named after its caption. The first is on.
+};
+
+Segments SegmentedChoice(Object& parent, std::initializer_list<std::string_view> captions, float width = 330);
+
+Widget<Slider> ValueSlider(Object& parent, std::string name, float width = 330);
+
+// A card with an icon and a caption. What is added to it stands at its right end.
+Widget<Layout> SettingRow(Object& parent, Icon icon, std::string_view caption);
+
+}  // namespace scenes
