@@ -92,18 +92,18 @@ Score Kapaw() {
 
 std::vector<Recipe> DeskSounds() {
     return {
-        {Sound::Admit, 0, Once(Admit(), 0.2f)},
-        {Sound::Refuse, 0, Once(Refuse(), 0.1f)},
-        {Sound::WrongDecision, 0, Once(Buzzer(), 0.1f)},
-        {Sound::Door, 0, Once(Door(), 0.3f)},
-        {Sound::CameraShutter, 0, Once(CameraShutter())},
-        {Sound::PassportPage, 0, Once(PassportPage())},
-        {Sound::Punch, 0, Once(Punch(), 0.2f)},
-        {Sound::GuardVanish, 0, Once(GuardVanish(), 0.3f)},
-        {Sound::LuggagePoof, 0, Once(LuggagePoof(), 0.1f)},
-        {Sound::ScannerRun, 0, Once(ScannerRun())},
-        {Sound::ItemPulledOut, 0, Once(ItemPulledOut())},
-        {Sound::Kapaw, 0, Once(Kapaw(), 0.25f)},
+        {Sound::Admit, -11, Once(Admit(), 0.2f)},
+        {Sound::Refuse, -17, Once(Refuse(), 0.1f)},
+        {Sound::WrongDecision, -19, Once(Buzzer(), 0.1f)},
+        {Sound::Door, -13, Once(Door(), 0.3f)},
+        {Sound::CameraShutter, -11, Once(CameraShutter())},
+        {Sound::PassportPage, -17, Once(PassportPage())},
+        {Sound::Punch, -12, Once(Punch(), 0.2f)},
+        {Sound::GuardVanish, -19, Once(GuardVanish(), 0.3f)},
+        {Sound::LuggagePoof, -13, Once(LuggagePoof(), 0.1f)},
+        {Sound::ScannerRun, -15, Once(ScannerRun())},
+        {Sound::ItemPulledOut, -13, Once(ItemPulledOut())},
+        {Sound::Kapaw, -15, Once(Kapaw(), 0.25f)},
     };
 }
 

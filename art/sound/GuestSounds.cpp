@@ -91,20 +91,20 @@ Piece Spoken(Score score) { return Once(std::move(score), 0.1f); }
 
 std::vector<Recipe> GuestSounds() {
     return {
-        {Sound::MaleGreeting, 0, Spoken(Hello(kMan))},
-        {Sound::FemaleGreeting, 0, Spoken(Hiya(kWoman))},
-        {Sound::MaleSneeze1, 0, Spoken(Sneeze(kMan, 1, 1, kOo))},
-        {Sound::MaleSneeze2, 0, Spoken(Sneeze(kMan, 2, 0.9f, kOh))},
-        {Sound::MaleSneeze3, 0, Spoken(Sneeze(kMan, 1, 1.2f, kAh))},
-        {Sound::FemaleSneeze1, 0, Spoken(Sneeze(kWoman, 1, 1, kOo))},
-        {Sound::FemaleSneeze2, 0, Spoken(Sneeze(kWoman, 2, 0.9f, kOh))},
-        {Sound::FemaleSneeze3, 0, Spoken(Sneeze(kWoman, 1, 1.2f, kEe))},
-        {Sound::MaleOuch1, 0, Spoken(Ow(kMan))},
-        {Sound::MaleOuch2, 0, Spoken(Ouch(kMan))},
-        {Sound::MaleOuch3, 0, Spoken(Yipe(kMan))},
-        {Sound::FemaleOuch1, 0, Spoken(Ow(kWoman))},
-        {Sound::FemaleOuch2, 0, Spoken(Ouch(kWoman))},
-        {Sound::FemaleOuch3, 0, Spoken(Yipe(kWoman))},
+        {Sound::MaleGreeting, -7, Spoken(Hello(kMan))},
+        {Sound::FemaleGreeting, -8, Spoken(Hiya(kWoman))},
+        {Sound::MaleSneeze1, -9, Spoken(Sneeze(kMan, 1, 1, kOo))},
+        {Sound::MaleSneeze2, -8, Spoken(Sneeze(kMan, 2, 0.9f, kOh))},
+        {Sound::MaleSneeze3, -9, Spoken(Sneeze(kMan, 1, 1.2f, kAh))},
+        {Sound::FemaleSneeze1, -10, Spoken(Sneeze(kWoman, 1, 1, kOo))},
+        {Sound::FemaleSneeze2, -11, Spoken(Sneeze(kWoman, 2, 0.9f, kOh))},
+        {Sound::FemaleSneeze3, -9, Spoken(Sneeze(kWoman, 1, 1.2f, kEe))},
+        {Sound::MaleOuch1, -5, Spoken(Ow(kMan))},
+        {Sound::MaleOuch2, -5, Spoken(Ouch(kMan))},
+        {Sound::MaleOuch3, -6, Spoken(Yipe(kMan))},
+        {Sound::FemaleOuch1, -7, Spoken(Ow(kWoman))},
+        {Sound::FemaleOuch2, -5, Spoken(Ouch(kWoman))},
+        {Sound::FemaleOuch3, -8, Spoken(Yipe(kWoman))},
     };
 }
 

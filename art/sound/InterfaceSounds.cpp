@@ -56,15 +56,15 @@ Score Reward() {
 
 std::vector<Recipe> InterfaceSounds() {
     return {
-        {Sound::Button, 0, Once(Button())},
-        {Sound::PanelOpen, 0, Once(PanelOpen())},
-        {Sound::PanelClose, 0, Once(PanelClose())},
-        {Sound::LevelComplete, 0, Once(Fanfare(), 0.3f)},
-        {Sound::LevelFailed, 0, Once(SadTrombone(), 0.2f)},
-        {Sound::CountDown, 0, Once(Play(Beep, "A5", 0.09f) + At(0, RimClick(), 0.6f))},
-        {Sound::Purchase, 0, Once(CashRegister(), 0.15f)},
-        {Sound::Coins, 0, Once(CoinShower(), 0.1f)},
-        {Sound::Reward, 0, Once(Reward(), 0.35f)},
+        {Sound::Button, -15, Once(Button())},
+        {Sound::PanelOpen, -17, Once(PanelOpen())},
+        {Sound::PanelClose, -17, Once(PanelClose())},
+        {Sound::LevelComplete, -15, Once(Fanfare(), 0.3f)},
+        {Sound::LevelFailed, -17, Once(SadTrombone(), 0.2f)},
+        {Sound::CountDown, -14, Once(Play(Beep, "A5", 0.09f) + At(0, RimClick(), 0.6f))},
+        {Sound::Purchase, -13, Once(CashRegister(), 0.15f)},
+        {Sound::Coins, -16, Once(CoinShower(), 0.1f)},
+        {Sound::Reward, -16, Once(Reward(), 0.35f)},
     };
 }
 

@@ -114,18 +114,18 @@ Score Bees() {
 
 std::vector<Recipe> ToolSounds() {
     return {
-        {Sound::ToolPickUp, 0, Once(ToolPickUp())},
-        {Sound::ThrowWhoosh, 0, Once(Whoosh({350, 1700, 500}, 0.36f, 2.2f))},
-        {Sound::XRayOn, 0, Once(XRayOn(), 0.15f)},
-        {Sound::ItemTaken, 0, Once(ItemTaken(), 0.15f)},
-        {Sound::SprayLoop, 0, Every(kLoopSeconds, Spray())},
-        {Sound::Sparkle, 0, Once(Sparkle(), 0.45f)},
-        {Sound::NeedleJab, 0, Once(NeedleJab())},
-        {Sound::Deflate, 0, Once(Deflate(), 0.1f)},
-        {Sound::Wipe, 0, Once(Wipe())},
-        {Sound::Clothes, 0, Once(Clothes(), 0.1f)},
-        {Sound::Explosion, 0, Once(Explosion(), 0.35f)},
-        {Sound::BeeBuzzLoop, 0, Every(kLoopSeconds, Bees())},
+        {Sound::ToolPickUp, -12, Once(ToolPickUp())},
+        {Sound::ThrowWhoosh, -11, Once(Whoosh({350, 1700, 500}, 0.36f, 2.2f))},
+        {Sound::XRayOn, -13, Once(XRayOn(), 0.15f)},
+        {Sound::ItemTaken, -13, Once(ItemTaken(), 0.15f)},
+        {Sound::SprayLoop, -20, Every(kLoopSeconds, Spray())},
+        {Sound::Sparkle, -21, Once(Sparkle(), 0.45f)},
+        {Sound::NeedleJab, -13, Once(NeedleJab())},
+        {Sound::Deflate, -11, Once(Deflate(), 0.1f)},
+        {Sound::Wipe, -12, Once(Wipe())},
+        {Sound::Clothes, -13, Once(Clothes(), 0.1f)},
+        {Sound::Explosion, -15, Once(Explosion(), 0.35f)},
+        {Sound::BeeBuzzLoop, -20, Every(kLoopSeconds, Bees())},
     };
 }
 

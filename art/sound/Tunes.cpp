@@ -137,14 +137,14 @@ Score SplashJingle() {
 std::vector<Recipe> Tunes() {
     using enum Feel;
     return {
-        {Sound::SplashJingle, 0, Once(SplashJingle(), 0.35f)},
-        {Sound::MenuTune, 0,
+        {Sound::SplashJingle, -17, Once(SplashJingle(), 0.35f)},
+        {Sound::MenuTune, -12,
          Perform({kLobbyTheme, kLobbyOpen, kLobbyClosed, kLobbyBridge}, 96,
                  {{{Vibes, TwoBeat}, {Vibes, Walking}}, {{Flute, Walking}, {ElectricPiano, TwoBeat}}})},
-        {Sound::ShiftSwing, 0,
+        {Sound::ShiftSwing, -16,
          Perform({kNextTheme, kNextOpen, kNextClosed, kNextBridge}, 132,
                  {{{Vibes, Walking}, {MutedTrumpet, Walking}}, {{MutedTrumpet, Walking}, {Vibes, TwoBeat}}})},
-        {Sound::ShiftBossa, 0,
+        {Sound::ShiftBossa, -15,
          Perform({kCarpetTheme, kCarpetOpen, kCarpetClosed, kCarpetBridge}, 128,
                  {{{Flute, Bossa}, {Vibes, Bossa}}, {{ElectricPiano, Bossa}, {Flute, Bossa}}})},
     };
