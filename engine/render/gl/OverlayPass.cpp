@@ -55,7 +55,7 @@ void Clip(const std::optional<Rect>& clip) {
 OverlayPass::OverlayPass() : plain(kVertexShader, kPlainShader), shaped(kVertexShader, kShapedShader) {
     using Corner = OverlayMesh::Vertex;
     glBindVertexArray(layout);
-    glBindBuffer(GL_ARRAY_BUFFER, vertices);
+    vertices.Bind();
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
     SetVertexAttribute(0, 2, GL_FLOAT, sizeof(Corner), offsetof(Corner, position));
     SetVertexAttribute(1, 2, GL_FLOAT, sizeof(Corner), offsetof(Corner, uv));
@@ -66,6 +66,7 @@ OverlayPass::OverlayPass() : plain(kVertexShader, kPlainShader), shaped(kVertexS
 
 void OverlayPass::Draw() {
     const OverlayMesh& mesh = Ui::Draw();
+    if (mesh.Batches().empty()) return;
     const glm::ivec2 screen = Host::Current().ScreenSize();
     glViewport(0, 0, screen.x, screen.y);
     glDisable(GL_DEPTH_TEST);
@@ -76,9 +77,7 @@ void OverlayPass::Draw() {
 
     glBindVertexArray(layout);
     ReserveQuads(mesh.Vertices().size() / 4);
-    glBindBuffer(GL_ARRAY_BUFFER, vertices);
-    glBufferData(GL_ARRAY_BUFFER, mesh.Vertices().size() * sizeof(OverlayMesh::Vertex), mesh.Vertices().data(),
-                 GL_STREAM_DRAW);
+    vertices.Fill(mesh.Vertices());
     plain.Use();
     glUniform2f(plainScreen, screen.x, screen.y);
     shaped.Use();

@@ -2,6 +2,7 @@
 
 #include "engine/render/gl/GlObject.h"
 #include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/StreamBuffer.h"
 
 // Draws the interface over whatever the bound framebuffer holds. It blends in sRGB, as design tools do, and is cheapest
 // on a target without multisampling. It needs a current graphics context for all of its life.
@@ -18,6 +19,7 @@ private:
     GlProgram plain, shaped;
     GLint plainScreen = plain.Uniform("screen"), shapedScreen = shaped.Uniform("screen");
     GlVertexArray layout;
-    GlBuffer vertices, indices;
+    StreamBuffer vertices;
+    GlBuffer indices;
     std::size_t indexedQuads = 0;
 };

@@ -5,6 +5,7 @@
 #include "engine/core/PerRun.h"
 #include "engine/host/Host.h"
 #include "engine/render/gl/Offscreen.h"
+#include "engine/render/gl/OverlayPass.h"
 #include "engine/render/gl/TextureCache.h"
 #include "engine/render/gl/WorldPass.h"
 
@@ -45,6 +46,7 @@ struct Painter::Passes {
     GLenum screenColorFormat = ScreenColorFormat();
     std::optional<Offscreen> multisampled;
     WorldPass world;
+    OverlayPass overlay;
 };
 
 Painter::Painter() : passes(std::make_unique<Passes>()) {}
@@ -63,6 +65,8 @@ void Painter::DrawScreen() {
         glClear(GL_COLOR_BUFFER_BIT);
         screenStatistics = {};
     }
+    glBindFramebuffer(GL_FRAMEBUFFER, kScreen);
+    passes->overlay.Draw();
 }
 
 void Painter::DrawMainView(const Camera& camera) {
