@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/animation/AnimatorController.h"
+
+namespace art {
+
+// Both controllers have the floats "Blend" and "Vel_x", which blend the state "Idle" from standing to walking and
+// running; a bool and a state for each emote and for "Sneeze", "Fainted" and "Scared"; and the triggers "Hit" and, on
+// layer 1, "Gesture1" and "Gesture2". They differ in how the guest stands.
+const AnimatorControllerPtr& WalkingController();
+const AnimatorControllerPtr& DeskController();
+
+inline constexpr AnimatorId kFaintState{"Fainted"};
+
+// The walking controller's standing clip, and the clips that may stand in for it (itself among them).
+inline constexpr char kIdleClipName[] = "Idle";
+const std::vector<AnimationClipPtr>& IdleVariations();
+
+}  // namespace art
