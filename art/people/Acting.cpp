@@ -25,7 +25,10 @@ LegPosture Stepping(const Gait& gait, float phase) {
 ArmPosture Swinging(float swing, float vigour) {
     const Vec3 loose(0.28f - 0.02f * swing, 0.755f + 0.035f * swing + 0.04f * swing * swing, 0.05f + 0.2f * swing);
     const Vec3 pumping(0.27f - 0.05f * swing, 0.96f + 0.1f * swing, 0.11f + 0.17f * swing);
-    return {.wrist = Lerp(loose, pumping, vigour), .elbow = {0.35, -0.3f * vigour, -1}, .palm = -kRight, .fist = 0.35f + 0.6f * vigour};
+    return {.wrist = Lerp(loose, pumping, vigour),
+            .elbow = {0.35, -0.3f * vigour, -1},
+            .palm = -kRight,
+            .fist = 0.35f + 0.6f * vigour};
 }
 
 void Squeeze(Expression& face) {
@@ -64,7 +67,8 @@ Posture Striding(const Gait& gait, float phase) {
     // A walker is highest over the standing foot, and a runner lowest.
     const float overFoot = Cycle(phase, 2, gait.contact - 0.3f);
     Posture posture;
-    posture.shift = {0.014f * Cycle(phase) * walk, Lerp(-0.026f + 0.017f * overFoot, -0.04f - 0.028f * overFoot, gait.vigour), 0};
+    posture.shift = {0.014f * Cycle(phase) * walk,
+                     Lerp(-0.026f + 0.017f * overFoot, -0.04f - 0.028f * overFoot, gait.vigour), 0};
     posture.hips = {2 + 4 * gait.vigour, 7 * swing, 2 * Cycle(phase)};
     posture.chest = {1 + 5 * gait.vigour, -14 * swing, -3 * Cycle(phase)};
     posture.head = {-3 - 7 * gait.vigour + 1.5f * Cycle(phase, 2, 0.1f), 6 * swing, 2 * Cycle(phase, 1, 0.1f)};
@@ -79,7 +83,14 @@ Posture Striding(const Gait& gait, float phase) {
 Posture Sneezing(float time) {
     Posture tickle;
     tickle.head.x = -8;
-    tickle.face = {.browLift = 0.012, .browTilt = 14, .upperLid = 14, .lowerLid = 38, .mouthWidth = 0.03, .mouthOpen = 0.014, .smile = -0.004, .flush = 0.6};
+    tickle.face = {.browLift = 0.012,
+                   .browTilt = 14,
+                   .upperLid = 14,
+                   .lowerLid = 38,
+                   .mouthWidth = 0.03,
+                   .mouthOpen = 0.014,
+                   .smile = -0.004,
+                   .flush = 0.6};
     tickle.rightArm = tickle.leftArm = {{0.27, 0.95, 0.2}, {0.6, -0.4, -1}, {}, {-0.5, -1, 0}, 0.3};
 
     Posture lull = tickle;
@@ -91,7 +102,14 @@ Posture Sneezing(float time) {
     brink.chest.x = -12;
     brink.head.x = -17;
     brink.shrug = 0.03f;
-    brink.face = {.browLift = 0.028, .browTilt = 22, .upperLid = -8, .lowerLid = 22, .mouthWidth = 0.04, .mouthOpen = 0.036, .smile = -0.006, .flush = 0.8};
+    brink.face = {.browLift = 0.028,
+                  .browTilt = 22,
+                  .upperLid = -8,
+                  .lowerLid = 22,
+                  .mouthWidth = 0.04,
+                  .mouthOpen = 0.036,
+                  .smile = -0.006,
+                  .flush = 0.8};
     brink.rightArm = brink.leftArm = {{0.33, 1.17, 0.21}, {0.6, -1, -0.3}, {0.1, 1, 0.3}, {-0.5, 0, 1}, 0.3};
 
     Posture blast = tickle;
@@ -99,14 +117,23 @@ Posture Sneezing(float time) {
     blast.hips.x = 10;
     blast.chest.x = 17;
     blast.head.x = 4;
-    blast.face = {.browLift = -0.014, .browTilt = -18, .mouthWidth = 0.055, .mouthOpen = 0.02, .smile = -0.012, .flush = 1};
+    blast.face = {
+        .browLift = -0.014, .browTilt = -18, .mouthWidth = 0.055, .mouthOpen = 0.02, .smile = -0.012, .flush = 1};
     Squeeze(blast.face);
     blast.rightArm = blast.leftArm = {.wrist = {0.42, 0.86, -0.14}, .fist = 0};
 
     Posture dazed;
     dazed.head = {3, 0, 6};
     dazed.face = {.browTilt = 12, .upperLid = 12, .smile = -0.005, .flush = 0.7};
-    return Through(time, {{0, {}}, {0.55, tickle}, {0.9, lull}, {1.8, brink}, {1.92, brink}, {2.03, blast}, {2.25, blast}, {2.75, dazed}, {kSneezeSeconds, dazed}});
+    return Through(time, {{0, {}},
+                          {0.55, tickle},
+                          {0.9, lull},
+                          {1.8, brink},
+                          {1.92, brink},
+                          {2.03, blast},
+                          {2.25, blast},
+                          {2.75, dazed},
+                          {kSneezeSeconds, dazed}});
 }
 
 Posture Flinching(float time) {
@@ -116,13 +143,21 @@ Posture Flinching(float time) {
     leap.shrug = 0.035f;
     leap.rightLeg = leap.leftLeg = {{0.16, 0.14, -0.03}, 35, 20};
     leap.rightArm = leap.leftArm = {{0.53, 1.33, 0.08}, {0.4, -1, -0.3}, {0.5, 1, 0}, kForward, 0};
-    leap.face = {.browLift = 0.032, .browTilt = 14, .upperLid = 75, .lowerLid = 75, .eyeSize = 1.22, .mouthWidth = 0.045, .mouthOpen = 0.036, .smile = -0.01};
+    leap.face = {.browLift = 0.032,
+                 .browTilt = 14,
+                 .upperLid = 75,
+                 .lowerLid = 75,
+                 .eyeSize = 1.22,
+                 .mouthWidth = 0.045,
+                 .mouthOpen = 0.036,
+                 .smile = -0.01};
 
     Posture wince;
     wince.shift.y = -0.07f;
     wince.chest = {9, 0, 6};
     wince.rightArm = kHandBehind;
-    wince.face = {.browLift = -0.008, .browTilt = 18, .mouthWidth = 0.058, .mouthOpen = 0.013, .smile = -0.012, .smirk = 8};
+    wince.face = {
+        .browLift = -0.008, .browTilt = 18, .mouthWidth = 0.058, .mouthOpen = 0.013, .smile = -0.012, .smirk = 8};
     Squeeze(wince.face);
     return Through(time, {{0, {}}, {0.12, leap}, {0.3, leap}, {0.46, wince}, {kFlinchSeconds, wince}});
 }
@@ -132,12 +167,24 @@ Posture Fainting(float time) {
     reeling.shift.y = -0.04f;
     reeling.chest = {-6, 0, 9};
     reeling.head = {-8, 0, 14};
-    reeling.face = {.browLift = 0.02, .browTilt = 18, .upperLid = 22, .gaze = {0, 32}, .mouthWidth = 0.03, .mouthOpen = 0.02, .smile = -0.005};
+    reeling.face = {.browLift = 0.02,
+                    .browTilt = 18,
+                    .upperLid = 22,
+                    .gaze = {0, 32},
+                    .mouthWidth = 0.03,
+                    .mouthOpen = 0.02,
+                    .smile = -0.005};
     reeling.rightArm = {{0.2, 1.54, 0.24}, {1, -0.2, 0.4}, {-1, 0.5, 0}, kForward, 0.25};
 
     Posture out;
     out.head = {16, 22, 0};
-    out.face = {.browTilt = 14, .upperLid = -24, .lowerLid = 22, .mouthWidth = 0.035, .mouthOpen = 0.022, .smile = -0.004, .smirk = 10};
+    out.face = {.browTilt = 14,
+                .upperLid = -24,
+                .lowerLid = 22,
+                .mouthWidth = 0.035,
+                .mouthOpen = 0.022,
+                .smile = -0.004,
+                .smirk = 10};
     out.rightArm = out.leftArm = {{0.6, 1.25, -0.04}, {0, -1, -0.2}, {}, kForward, 0.3};
     out.rightLeg = out.leftLeg = {{0.2, 0.01, -0.04}, 0, 30};
 
@@ -163,7 +210,8 @@ Posture Shrugging(float time) {
     posture.shrug = 0.05f * Ramp(0.1f, 0.5f, time);
     posture.rightArm = posture.leftArm = {{0.43, 1.05, 0.16}, {0, -1, -0.6}, {1, 0.15, 0.5}, kUp, 0.1};
     posture.head.z = -11;
-    posture.face = {.browLift = 0.022, .browTilt = 10, .browSkew = 0.007, .mouthWidth = 0.04, .smile = -0.01, .smirk = 8};
+    posture.face = {
+        .browLift = 0.022, .browTilt = 10, .browSkew = 0.007, .mouthWidth = 0.04, .smile = -0.01, .smirk = 8};
     return posture;
 }
 

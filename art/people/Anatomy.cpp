@@ -29,8 +29,8 @@ Vec3 TrunkPoint(const Physique& physique, float sine, float cosine, float y, flo
 
 Path Trunk(Vec2 hips, Vec2 waist, Vec2 chest, Vec2 shoulders, float neck) {
     const auto at = [](float y, Vec2 size) { return Vec3(size.x, y, size.y); };
-    return Curve({at(kCrotchY, hips * 0.1f), at(0.70f, hips * 0.7f), at(0.78f, hips), at(0.94f, waist), at(1.09f, chest),
-                  at(1.19f, shoulders), at(1.25f, shoulders * 0.76f), at(kCollarY, Vec2(neck))},
+    return Curve({at(kCrotchY, hips * 0.1f), at(0.70f, hips * 0.7f), at(0.78f, hips), at(0.94f, waist),
+                  at(1.09f, chest), at(1.19f, shoulders), at(1.25f, shoulders * 0.76f), at(kCollarY, Vec2(neck))},
                  5);
 }
 
@@ -42,11 +42,12 @@ const Physique& MalePhysique() {
 }
 
 const Physique& FemalePhysique() {
-    static const Physique physique{.trunk = Trunk({0.176, 0.125}, {0.132, 0.105}, {0.156, 0.115}, {0.175, 0.098}, 0.056f),
-                                   .bust = 0.032f,
-                                   .shoulderX = 0.185f,
-                                   .armGirth = 0.86f,
-                                   .legGirth = 0.93f};
+    static const Physique physique{
+        .trunk = Trunk({0.176, 0.125}, {0.132, 0.105}, {0.156, 0.115}, {0.175, 0.098}, 0.056f),
+        .bust = 0.032f,
+        .shoulderX = 0.185f,
+        .armGirth = 0.86f,
+        .legGirth = 0.93f};
     return physique;
 }
 
@@ -84,7 +85,8 @@ Vec3 OnFace(float x, float y, float lift) {
 
 Quat FaceTilt(float x, float y) {
     constexpr float kStep = 0.01f;
-    return LookRotation(glm::cross(OnFace(x + kStep, y) - OnFace(x - kStep, y), OnFace(x, y + kStep) - OnFace(x, y - kStep)));
+    return LookRotation(
+        glm::cross(OnFace(x + kStep, y) - OnFace(x - kStep, y), OnFace(x, y + kStep) - OnFace(x, y - kStep)));
 }
 
 Shape Wrap(int columns, int rows, const std::function<Vec3(float, float)>& point, float fromAzimuth, float toAzimuth) {

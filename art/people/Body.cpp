@@ -78,7 +78,8 @@ Shape TrunkCover(const Figure& figure, float bottom, float top, float lift, int 
 
 void AddBody(Figure& figure, Paint skin) {
     const float neck = figure.physique.trunk.back().x;
-    const Shape throat = Lathe({{neck + 0.004f, kCollarY - 0.012f}, {neck - 0.004f, 1.3}, {neck, 1.38}}, figure.Fine(10));
+    const Shape throat =
+        Lathe({{neck + 0.004f, kCollarY - 0.012f}, {neck - 0.004f, 1.3}, {neck, 1.38}}, figure.Fine(10));
     figure.Add(Region::Trunk, throat.Graded(skin, skin.color.Shaded(0.6f)));
     // Below the neckline the trunk is always dressed.
     figure.Add(Region::Trunk, TrunkCover(figure, 1.13f, kCollarY, 0, 3).Painted(skin));

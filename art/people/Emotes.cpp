@@ -17,7 +17,8 @@ void Jump(Posture& posture, float height) {
 Posture Clap(float phase) {
     Posture posture;
     const float apart = Hop(phase, 4);
-    posture.rightArm = posture.leftArm = {{0.032f + 0.11f * apart, 1.08, 0.27}, {1, -0.7, -0.3}, {0.2f + 0.3f * apart, 1, 0.5}, -kRight, 0.04};
+    posture.rightArm = posture.leftArm = {
+        {0.032f + 0.11f * apart, 1.08, 0.27}, {1, -0.7, -0.3}, {0.2f + 0.3f * apart, 1, 0.5}, -kRight, 0.04};
     posture.shift.y -= 0.012f * (1 - apart);
     posture.head = {-3, 0, 7 * Cycle(phase)};
     Grin(posture.face, 0.7f);
@@ -88,7 +89,9 @@ Posture Happy(float phase) {
     posture.hips.z = 7 * sway;
     posture.chest = {-3, 8 * sway, -13 * sway};
     posture.head = {-5, 0, -7 * sway};
-    const auto arm = [](float lift) { return ArmPosture{{0.43, 1.14f + 0.09f * lift, 0.19}, {0.3, -1, -0.4}, {0.8, 0.8, 0.1}, kForward, 0.05}; };
+    const auto arm = [](float lift) {
+        return ArmPosture{{0.43, 1.14f + 0.09f * lift, 0.19}, {0.3, -1, -0.4}, {0.8, 0.8, 0.1}, kForward, 0.05};
+    };
     posture.rightArm = arm(-sway);
     posture.leftArm = arm(sway);
     Grin(posture.face);
@@ -103,7 +106,14 @@ Posture Amazed(float phase) {
     posture.chest = {-5, 9 * Cycle(phase), 0};
     posture.shrug = 0.02f;
     posture.rightArm = posture.leftArm = {{0.17, 1.315, 0.135}, {0.5, -1, 0.5}, {0.55, 1, 0}, {-1, 0.3, -0.5}, 0.1};
-    posture.face = {.browLift = 0.032, .browTilt = 4, .upperLid = 75, .lowerLid = 75, .eyeSize = 1.2, .mouthWidth = 0.032, .mouthOpen = 0.034, .smile = 0.002};
+    posture.face = {.browLift = 0.032,
+                    .browTilt = 4,
+                    .upperLid = 75,
+                    .lowerLid = 75,
+                    .eyeSize = 1.2,
+                    .mouthWidth = 0.032,
+                    .mouthOpen = 0.034,
+                    .smile = 0.002};
     return posture;
 }
 
@@ -117,7 +127,14 @@ Posture Sad(float phase) {
     posture.shrug = -0.025f + 0.02f * sob;
     posture.rightArm = posture.leftArm = {.wrist = {0.235, 0.71, 0.13}, .palm = {-0.4, 0, -1}, .fist = 0.12};
     posture.rightLeg.turnOut = posture.leftLeg.turnOut = -12;
-    posture.face = {.browLift = 0.006, .browTilt = 24, .upperLid = 26, .lowerLid = 48, .mouthWidth = 0.046, .mouthOpen = 0.0045, .smile = -0.024, .tears = 1.1f + 0.2f * Cycle(phase, 3)};
+    posture.face = {.browLift = 0.006,
+                    .browTilt = 24,
+                    .upperLid = 26,
+                    .lowerLid = 48,
+                    .mouthWidth = 0.046,
+                    .mouthOpen = 0.0045,
+                    .smile = -0.024,
+                    .tears = 1.1f + 0.2f * Cycle(phase, 3)};
     return posture;
 }
 
@@ -133,7 +150,14 @@ Posture Angry(float phase) {
     posture.leftArm = {.wrist = {0.36, 0.83, -0.04}, .elbow = {1, 0, -0.6}, .fist = 1};
     posture.rightLeg.sole.x = 0.15f;
     posture.leftLeg.sole = {0.16, 0.1f * stamp, 0.05};
-    posture.face = {.browLift = -0.018, .browTilt = -27, .upperLid = 20, .lowerLid = 42, .mouthWidth = 0.058, .mouthOpen = 0.019f + 0.004f * shake, .smile = -0.018, .flush = 1.15};
+    posture.face = {.browLift = -0.018,
+                    .browTilt = -27,
+                    .upperLid = 20,
+                    .lowerLid = 42,
+                    .mouthWidth = 0.058,
+                    .mouthOpen = 0.019f + 0.004f * shake,
+                    .smile = -0.018,
+                    .flush = 1.15};
     return posture;
 }
 
@@ -143,10 +167,19 @@ Posture Embarrassed(float phase) {
     posture.chest = {4, 9 * Cycle(phase), 4};
     posture.head = {7, -14, 9};
     posture.shrug = 0.02f;
-    posture.rightArm = {{0.25, 1.47f + 0.02f * Cycle(phase, 5), -0.1}, {1, 0.1, 0.4}, {-0.5, 1, -0.3}, {-1, 0, 0.6}, 0.35};
+    posture.rightArm = {
+        {0.25, 1.47f + 0.02f * Cycle(phase, 5), -0.1}, {1, 0.1, 0.4}, {-0.5, 1, -0.3}, {-1, 0, 0.6}, 0.35};
     posture.leftArm = kHandBehind;
     posture.rightLeg = {{0.1, 0, -0.12}, 38, -14 + 16 * Cycle(phase, 2)};
-    posture.face = {.browLift = 0.012, .browTilt = 18, .upperLid = 34, .gaze = {-20, -10}, .mouthWidth = 0.042, .mouthOpen = 0.01, .smile = 0.005, .smirk = -11, .flush = 1.3};
+    posture.face = {.browLift = 0.012,
+                    .browTilt = 18,
+                    .upperLid = 34,
+                    .gaze = {-20, -10},
+                    .mouthWidth = 0.042,
+                    .mouthOpen = 0.01,
+                    .smile = 0.005,
+                    .smirk = -11,
+                    .flush = 1.3};
     return posture;
 }
 
@@ -159,9 +192,18 @@ Posture Afraid(float phase) {
     posture.chest = {-14, 12, 0};
     posture.head = {7, -4 + 1.5f * shiver, 0};
     posture.shrug = 0.045f;
-    posture.rightArm = posture.leftArm = {{0.19f + 0.005f * shiver, 1.18, 0.29}, {0.5, -1, 0}, {0.15, 1, -0.1}, kForward, 0.25};
+    posture.rightArm =
+        posture.leftArm = {{0.19f + 0.005f * shiver, 1.18, 0.29}, {0.5, -1, 0}, {0.15, 1, -0.1}, kForward, 0.25};
     posture.rightLeg = posture.leftLeg = {{0.15, 0, 0}, 0, -20 + 5 * shiver};
-    posture.face = {.browLift = 0.026, .browTilt = 24, .upperLid = 70, .lowerLid = 70, .eyeSize = 1.12, .gaze = {-8, 0}, .mouthWidth = 0.062, .mouthOpen = 0.014f + 0.002f * shiver, .smile = -0.016};
+    posture.face = {.browLift = 0.026,
+                    .browTilt = 24,
+                    .upperLid = 70,
+                    .lowerLid = 70,
+                    .eyeSize = 1.12,
+                    .gaze = {-8, 0},
+                    .mouthWidth = 0.062,
+                    .mouthOpen = 0.014f + 0.002f * shiver,
+                    .smile = -0.016};
     return posture;
 }
 
@@ -175,20 +217,34 @@ Posture Scared(float phase) {
     posture.shrug = 0.04f;
     const auto swat = [&](float delay) {
         const float round = Cycle(phase, 3, delay), across = Cycle(phase, 3, delay + 0.25f);
-        return ArmPosture{{0.4f + 0.08f * across, 1.42f + 0.12f * round, 0.2f - 0.08f * across}, {0.7, -1, 0}, {0.6f * round, 1, 0}, kForward, 0.05};
+        return ArmPosture{{0.4f + 0.08f * across, 1.42f + 0.12f * round, 0.2f - 0.08f * across},
+                          {0.7, -1, 0},
+                          {0.6f * round, 1, 0},
+                          kForward,
+                          0.05};
     };
     posture.rightArm = swat(0);
     posture.leftArm = swat(0.5f);
     posture.rightLeg.sole.y = 0.13f * std::max(0.f, Cycle(phase, 2));
     posture.leftLeg.sole.y = 0.13f * std::max(0.f, -Cycle(phase, 2));
-    posture.face = {.browLift = 0.024, .browTilt = 22, .upperLid = 70, .eyeSize = 1.12, .gaze = {22 * dodge, 14}, .mouthWidth = 0.052, .mouthOpen = 0.034, .smile = -0.018};
+    posture.face = {.browLift = 0.024,
+                    .browTilt = 22,
+                    .upperLid = 70,
+                    .eyeSize = 1.12,
+                    .gaze = {22 * dodge, 14},
+                    .mouthWidth = 0.052,
+                    .mouthOpen = 0.034,
+                    .smile = -0.018};
     return posture;
 }
 
 constexpr Emote kEmotes[] = {
-    {"Clap", 1.3, Clap},       {"Victory1", 0.62, Victory1}, {"Victory2", 0.6, Victory2},       {"Salute1", 2, Salute1},
-    {"Salute2", 2.4, Salute2}, {"Happy", 1, Happy},          {"Amazed", 2, Amazed},             {"Sad", 2.4, Sad},
-    {"Angry", 1, Angry},       {"Embarrassed", 2, Embarrassed}, {"Afraid", 1, Afraid},          {"Scared", 1.2, Scared},
+    {"Clap", 1.3, Clap},         {"Victory1", 0.62, Victory1},
+    {"Victory2", 0.6, Victory2}, {"Salute1", 2, Salute1},
+    {"Salute2", 2.4, Salute2},   {"Happy", 1, Happy},
+    {"Amazed", 2, Amazed},       {"Sad", 2.4, Sad},
+    {"Angry", 1, Angry},         {"Embarrassed", 2, Embarrassed},
+    {"Afraid", 1, Afraid},       {"Scared", 1.2, Scared},
 };
 
 }  // namespace

@@ -23,7 +23,9 @@ Shape MouthBand(const Figure& figure, float bottom, float top, float width, floa
 
 void AddEyes(Figure& figure, const Face& face) {
     const int sides = figure.Fine(14);
-    figure.AddOn(kSocket, Spot(0.97f, 88, sides, figure.isNear ? 3 : 2).Graded(Glowing(kWhite, 0.35f), Glowing(Rgb(0xd8dcea), 0.2f)));
+    figure.AddOn(
+        kSocket,
+        Spot(0.97f, 88, sides, figure.isNear ? 3 : 2).Graded(Glowing(kWhite, 0.35f), Glowing(Rgb(0xd8dcea), 0.2f)));
     if (!figure.isNear) {
         figure.AddOn(kEyeball, Spot(1.03f, 38, 6).Painted(Lerp(face.eyes, kInk, 0.7f)));
         return;
@@ -38,9 +40,12 @@ void AddEyes(Figure& figure, const Face& face) {
 void AddLids(Figure& figure, const Face& face) {
     // Both reach round behind the eye, into the head, so that no turn uncovers its far side.
     const auto lid = [&](float radius, float from, float to, int rows) {
-        return Wrap(figure.Fine(8), figure.isNear ? rows : 2, [=](float azimuth, float v) {
-            return Euler(-Lerp(from, to, v), 0, 0) * Vec3(SinDegrees(azimuth), 0, CosDegrees(azimuth)) * radius;
-        }, -90, 90);
+        return Wrap(
+            figure.Fine(8), figure.isNear ? rows : 2,
+            [=](float azimuth, float v) {
+                return Euler(-Lerp(from, to, v), 0, 0) * Vec3(SinDegrees(azimuth), 0, CosDegrees(azimuth)) * radius;
+            },
+            -90, 90);
     };
     const Color shadow = face.lipstick ? Lerp(face.skin, *face.lipstick, 0.2f) : Rosy(face.skin, 0.15f);
     Path rim;
@@ -62,7 +67,8 @@ void AddMouth(Figure& figure, const Face& face) {
     const Shape opening = MouthBand(figure, -1, 1, 1, 0).Graded(Rgb(0x701f2a), Rgb(0x3a1016));
     figure.AddBetween(kMouth, kMouthCorners, opening);
     figure.AddBetween(kLips, kLipCorners, opening.Painted(face.lipstick.value_or(Rosy(face.skin, 0.5f).Shaded(0.88f))));
-    figure.AddBetween(kTeeth, kMouthCorners, MouthBand(figure, 0.35f, 0.95f, 0.86f, 0.0015f).Painted(Glowing(kWhite, 0.35f)));
+    figure.AddBetween(kTeeth, kMouthCorners,
+                      MouthBand(figure, 0.35f, 0.95f, 0.86f, 0.0015f).Painted(Glowing(kWhite, 0.35f)));
     if (!figure.isNear) return;
     const Shape tongue = MouthBand(figure, -0.34f, 0.34f, 0.5f, 0.0015f).At(0, -0.58f * kMouthRadius, 0);
     figure.AddBetween(kTeeth, kMouthCorners, tongue.Painted(Rgb(0xf07880)));
@@ -132,7 +138,8 @@ void AddFeatures(Figure& figure, const Face& face) {
     AddLids(figure, face);
     AddMouth(figure, face);
 
-    const Path arch = Curve({{-0.042, -0.003, 0}, {0.004, 0.008, 0.003}, {0.048, -0.008, -0.003}}, figure.isNear ? 2 : 1);
+    const Path arch =
+        Curve({{-0.042, -0.003, 0}, {0.004, 0.008, 0.003}, {0.048, -0.008, -0.003}}, figure.isNear ? 2 : 1);
     const float thickness = 0.011f * face.brows;
     const Shape brow = Tube(arch, {thickness * 0.9f, thickness * 1.1f, thickness, thickness * 0.5f}, figure.Fine(5));
     figure.AddOn(kBrow, brow.Painted(face.hair.Shaded(0.72f)));

@@ -6,7 +6,8 @@ namespace {
 BoneWeights Between(Bone first, Bone second, float share) { return {{first, second}, {1 - share, share, 0, 0}}; }
 
 BoneWeights WeighTrunk(Vec3 p) {
-    return p.y > 1.2f ? Between(kChest, kHead, Ramp(1.31f, 1.37f, p.y)) : Between(kHips, kChest, Ramp(0.84f, 1.08f, p.y));
+    return p.y > 1.2f ? Between(kChest, kHead, Ramp(1.31f, 1.37f, p.y))
+                      : Between(kHips, kChest, Ramp(0.84f, 1.08f, p.y));
 }
 
 // Each side of the hem goes with its thigh, and the middle with both.
@@ -56,7 +57,8 @@ FigureMeshes Figure::Make(const Physique& physique, const Recipe& recipe) {
     return {make(true), make(false)};
 }
 
-Figure::Figure(const Physique& build, bool near) : physique(build), isNear(near), bones(BoneMatrices(ModellingPose(build))) {
+Figure::Figure(const Physique& build, bool near)
+    : physique(build), isNear(near), bones(BoneMatrices(ModellingPose(build))) {
     for (const Mat4& bone : bones) mesh.bindPoses.push_back(glm::inverse(bone));
     mesh.blendShapes.resize(1);
 }
@@ -90,7 +92,8 @@ void Figure::AddAlikeOn(Bone pair, const Shape& shape) {
 
 void Figure::AddBetween(Bone middle, Bone corners, const Shape& shape) {
     const Shape placed = shape.Transformed(bones[middle]);
-    Append(placed, placed, [=](Vec3 p) { return Between(middle, corners, Clamp01(p.x * p.x / (kMouthRadius * kMouthRadius))); });
+    Append(placed, placed,
+           [=](Vec3 p) { return Between(middle, corners, Clamp01(p.x * p.x / (kMouthRadius * kMouthRadius))); });
 }
 
 void Figure::Append(const Shape& slim, const Shape& fat, const Weigh& weigh) {

@@ -39,7 +39,8 @@ struct Collection {
                 AddBody(figure, persona.face.skin);
                 AddHead(figure, persona.face);
             };
-            looks.push_back({{persona.style, Figure::Make(physique, hair)}, Figure::Make(physique, body), persona.stature});
+            looks.push_back(
+                {{persona.style, Figure::Make(physique, hair)}, Figure::Make(physique, body), persona.stature});
         }
     }
 

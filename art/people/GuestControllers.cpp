@@ -8,7 +8,9 @@ namespace {
 constexpr AnimatorId kIdle{"Idle"}, kHit{"Hit"}, kNoGesture{"NoGesture"};
 
 // From 0 up to 1 and back, between two phases.
-float During(float phase, float from, float to) { return Ramp(from, from + 0.07f, phase) * Ramp(to, to - 0.07f, phase); }
+float During(float phase, float from, float to) {
+    return Ramp(from, from + 0.07f, phase) * Ramp(to, to - 0.07f, phase);
+}
 
 void Glance(Posture& posture, float phase, float from, float to, Vec2 direction) {
     // The eyes get there before the head.
@@ -61,11 +63,13 @@ Posture AtTheDesk(float phase) {
 }
 
 AnimationClipPtr Stand(std::string name, Posture (*stance)(float)) {
-    return Share(Bake(std::move(name), kStandingSeconds, Playing::Looped, [=](float phase) { return Standing(stance(phase), phase); }));
+    return Share(Bake(std::move(name), kStandingSeconds, Playing::Looped,
+                      [=](float phase) { return Standing(stance(phase), phase); }));
 }
 
 AnimationClipPtr Stride(std::string name, const Gait& gait) {
-    AnimationClip clip = Bake(std::move(name), gait.seconds, Playing::Looped, [&](float phase) { return Striding(gait, phase); });
+    AnimationClip clip =
+        Bake(std::move(name), gait.seconds, Playing::Looped, [&](float phase) { return Striding(gait, phase); });
     clip.rootVelocity = kForward * gait.speed;
     return Share(std::move(clip));
 }
@@ -83,13 +87,15 @@ AnimationClipPtr Gesture(const char* name, Posture (*act)(float)) {
 
 AnimatorLayer BodyLayer(std::vector<AnimatorParameter>& parameters) {
     AnimatorLayer layer;
-    layer.states.push_back({.name = kIdle,
-                            .motions = {{IdleVariations()[0]}, {Stride("Walk", kWalk), {-0.3, 6.4}}, {Stride("Run", kRun), {-0.2, 11.4}}},
-                            .blendX = "Blend",
-                            .blendY = "Vel_x",
-                            .startsAnywhere = true});
+    layer.states.push_back(
+        {.name = kIdle,
+         .motions = {{IdleVariations()[0]}, {Stride("Walk", kWalk), {-0.3, 6.4}}, {Stride("Run", kRun), {-0.2, 11.4}}},
+         .blendX = "Blend",
+         .blendY = "Vel_x",
+         .startsAnywhere = true});
     layer.states.push_back({kHit, {{Share(Bake("Hit", kFlinchSeconds, Playing::Once, Flinching))}}});
-    layer.transitions = {{{}, kFaintState, kFaintState, true, 0.1}, {{}, kHit, kHit, true, 0.05}, {kHit, kIdle, {}, true, 0.3}};
+    layer.transitions = {
+        {{}, kFaintState, kFaintState, true, 0.1}, {{}, kHit, kHit, true, 0.05}, {kHit, kIdle, {}, true, 0.3}};
 
     const auto addHeld = [&](AnimationClip clip) {
         const AnimatorId name = clip.name;
@@ -106,7 +112,8 @@ AnimatorLayer BodyLayer(std::vector<AnimatorParameter>& parameters) {
 
 AnimatorLayer GestureLayer(std::vector<AnimatorParameter>& parameters) {
     AnimatorLayer layer{.states = {{kNoGesture}}, .weight = 0};
-    for (const auto& [name, act] : {std::pair<const char*, Posture (*)(float)>{"Gesture1", &Waving}, {"Gesture2", &Shrugging}}) {
+    for (const auto& [name, act] :
+         {std::pair<const char*, Posture (*)(float)>{"Gesture1", &Waving}, {"Gesture2", &Shrugging}}) {
         parameters.push_back({name, ParameterType::Trigger});
         layer.states.push_back({name, {{Gesture(name, act)}}});
         layer.transitions.push_back({{}, name, name, true, 0.25});
@@ -118,15 +125,16 @@ AnimatorLayer GestureLayer(std::vector<AnimatorParameter>& parameters) {
 }  // namespace
 
 const std::vector<AnimationClipPtr>& IdleVariations() {
-    static const std::vector clips{Stand(kIdleClipName, AtEase), Stand("Impatient", Impatient), Stand("Sightseeing", Sightseeing),
-                                   Stand("WatchingTheTime", WatchingTheTime)};
+    static const std::vector clips{Stand(kIdleClipName, AtEase), Stand("Impatient", Impatient),
+                                   Stand("Sightseeing", Sightseeing), Stand("WatchingTheTime", WatchingTheTime)};
     return clips;
 }
 
 const AnimatorControllerPtr& WalkingController() {
     static const AnimatorControllerPtr shared = [] {
         auto controller = std::make_shared<AnimatorController>();
-        controller->parameters = {{"Blend", ParameterType::Float}, {"Vel_x", ParameterType::Float}, {kHit, ParameterType::Trigger}};
+        controller->parameters = {
+            {"Blend", ParameterType::Float}, {"Vel_x", ParameterType::Float}, {kHit, ParameterType::Trigger}};
         controller->layers = {BodyLayer(controller->parameters), GestureLayer(controller->parameters)};
         return controller;
     }();

@@ -42,8 +42,10 @@ void AddLock(Figure& figure, Color color, std::initializer_list<OnScalp> path, f
     const Shape lock = Sheet(figure.isNear ? 5 : 3, figure.Fine(6), [&](float u, float v) {
         const float place = std::min(v, 0.9999f) * (spine.size() - 1);
         const Vec3 from = spine[place], to = spine[place + 1], centre = Lerp(from, to, glm::fract(place));
-        const Vec3 side = glm::normalize(glm::cross(to - from, centre)), out = glm::normalize(glm::cross(side, to - from));
-        return centre + (side * std::sin(2 * kPi * u) * width * -1.f - out * std::cos(2 * kPi * u) * thickness) * Taper(v);
+        const Vec3 side = glm::normalize(glm::cross(to - from, centre)),
+                   out = glm::normalize(glm::cross(side, to - from));
+        return centre +
+               (side * std::sin(2 * kPi * u) * width * -1.f - out * std::cos(2 * kPi * u) * thickness) * Taper(v);
     });
     figure.Add(Region::Head, Dyed(lock, color));
 }
@@ -56,8 +58,10 @@ void AddCurtain(Figure& figure, Color color, float drop, float flare) {
         const Vec3 point = OnSkull(azimuth, std::max(0.f, v - 0.6f) * 150, lift * Lerp(0.1f, 1.f, edge) + swing);
         return point - kUp * fall * (drop * Lerp(0.8f, 1.f, edge) + 0.008f * strand);
     };
-    const Shape outside = Wrap(figure.Fine(20), figure.Fine(8), [&](float a, float v) { return hang(a, v, 0.04f); }, 52, 308);
-    const Shape inside = Wrap(figure.Fine(20), figure.Fine(4), [&](float a, float v) { return hang(a, v * 0.5f, 0.04f); }, 52, 308);
+    const Shape outside = Wrap(
+        figure.Fine(20), figure.Fine(8), [&](float a, float v) { return hang(a, v, 0.04f); }, 52, 308);
+    const Shape inside = Wrap(
+        figure.Fine(20), figure.Fine(4), [&](float a, float v) { return hang(a, v * 0.5f, 0.04f); }, 52, 308);
     figure.Add(Region::Head, Dyed(outside, color) + inside.InsideOut().Painted(color.Shaded(0.6f)));
 }
 
@@ -65,7 +69,9 @@ void AddFringe(Figure& figure, Color color, float tipElevation, float sweep) {
     for (const float azimuth : {-44.f, -22.f, 0.f, 22.f, 44.f}) {
         const float tip = tipElevation - azimuth * azimuth / 170;
         AddLock(figure, color,
-                {{azimuth * 0.6f - sweep, 78, 0.02}, {azimuth, Lerp(tip, 78.f, 0.4f), 0.032}, {azimuth * 1.1f + sweep, tip, 0.012}},
+                {{azimuth * 0.6f - sweep, 78, 0.02},
+                 {azimuth, Lerp(tip, 78.f, 0.4f), 0.032},
+                 {azimuth * 1.1f + sweep, tip, 0.012}},
                 0.056f, 0.02f);
     }
 }
@@ -86,7 +92,8 @@ void AddCurls(Figure& figure, Color color, const Hairline& hairline, float size,
 }
 
 Shape Tail(const Figure& figure, Color color, const Path& path, float radius) {
-    const std::vector<float> radii{radius * 0.45f, radius * 0.95f, radius, radius * 0.8f, radius * 0.5f, radius * 0.05f};
+    const std::vector<float> radii{radius * 0.45f, radius * 0.95f, radius,
+                                   radius * 0.8f,  radius * 0.5f,  radius * 0.05f};
     return Dyed(Tube(Curve(path, figure.isNear ? 3 : 1), radii, figure.Fine(8)), color, 1.08f);
 }
 
@@ -114,12 +121,13 @@ void AddBeard(Figure& figure, const Face& face, float fromAzimuth, float length)
     figure.Add(Region::Head, beard.Graded(Shade(face.hair, 0.85f), Shade(face.hair, 1)));
 }
 
-Shape Hat(const Figure& figure, const Outline& profile, Paint paint) { return Lathe(profile, figure.Fine(18)).Painted(paint); }
+Shape Hat(const Figure& figure, const Outline& profile, Paint paint) {
+    return Lathe(profile, figure.Fine(18)).Painted(paint);
+}
 
 Shape Peak(const Figure& figure, float length, Paint paint) {
-    const Shape peak = Ellipsoid({0.175, 0.014, length}, figure.Fine(12)).Warped([](Vec3 p) {
-        return p - kUp * p.x * p.x * 0.9f;
-    });
+    const Shape peak =
+        Ellipsoid({0.175, 0.014, length}, figure.Fine(12)).Warped([](Vec3 p) { return p - kUp * p.x * p.x * 0.9f; });
     return peak.Turned(8, 0, 0).At(0, 0.016f, 0.17f).Painted(paint);
 }
 

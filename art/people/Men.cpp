@@ -19,7 +19,10 @@ void Quiff(Figure& figure, const Face& face) {
     for (const float azimuth : {-32.f, -11.f, 11.f, 32.f}) {
         const float height = 0.092f - std::abs(azimuth) * 0.0011f;
         AddLock(figure, face.hair,
-                {{azimuth * 0.8f, 43, -0.005}, {azimuth * 0.8f, 48, height * 0.8f}, {azimuth * 1.3f, 68, height}, {azimuth * 4, 74, 0.02}},
+                {{azimuth * 0.8f, 43, -0.005},
+                 {azimuth * 0.8f, 48, height * 0.8f},
+                 {azimuth * 1.3f, 68, height},
+                 {azimuth * 4, 74, 0.02}},
                 0.052f, 0.045f);
     }
 }
@@ -28,8 +31,11 @@ void Afro(Figure& figure, const Face& face) { AddCurls(figure, face.hair, kSwept
 
 void Tonsure(Figure& figure, const Face& face) {
     for (const float side : {-1.f, 1.f}) {
-        AddLock(figure, face.hair, {{62 * side, 14, 0}, {95 * side, 20, 0.012}, {140 * side, 4, 0.01}, {195 * side, -4, 0}}, 0.05f, 0.036f);
-        AddLock(figure, face.hair, {{100 * side, 4, 0}, {135 * side, -16, 0.006}, {195 * side, -20, 0}}, 0.055f, 0.026f);
+        AddLock(figure, face.hair,
+                {{62 * side, 14, 0}, {95 * side, 20, 0.012}, {140 * side, 4, 0.01}, {195 * side, -4, 0}}, 0.05f,
+                0.036f);
+        AddLock(figure, face.hair, {{100 * side, 4, 0}, {135 * side, -16, 0.006}, {195 * side, -20, 0}}, 0.055f,
+                0.026f);
     }
     AddMoustache(figure, face.hair, 0.088f, -0.022f);
 }
@@ -37,9 +43,12 @@ void Tonsure(Figure& figure, const Face& face) {
 void Spikes(Figure& figure, const Face& face) {
     AddScalp(figure, face.hair, kShortHairline, 0.015f, 0.014f);
     AddFringe(figure, face.hair, 35, 9);
-    for (const auto& [azimuth, elevation] : {std::pair{-70.f, 52.f}, {75.f, 50.f}, {-15.f, 70.f}, {60.f, 76.f}, {170.f, 62.f}, {-125.f, 58.f}}) {
-        AddLock(figure, face.hair, {{azimuth - 10, elevation + 12, -0.01}, {azimuth, elevation + 2, 0.045}, {azimuth + 10, elevation, 0.105}},
-                0.042f, 0.036f);
+    for (const auto& [azimuth, elevation] :
+         {std::pair{-70.f, 52.f}, {75.f, 50.f}, {-15.f, 70.f}, {60.f, 76.f}, {170.f, 62.f}, {-125.f, 58.f}}) {
+        AddLock(
+            figure, face.hair,
+            {{azimuth - 10, elevation + 12, -0.01}, {azimuth, elevation + 2, 0.045}, {azimuth + 10, elevation, 0.105}},
+            0.042f, 0.036f);
     }
 }
 
@@ -53,8 +62,11 @@ void TopHat(Figure& figure, const Face& face) {
     AddScalp(figure, face.hair, kShortHairline, 0.014f);
     AddMoustache(figure, face.hair, 0.115f, 0.035f);
     const Paint silk = Glossy(Rgb(0x34324a), 0.25f);
-    Wear(figure, Hat(figure, {{0.15, 0}, {0.28, 0.008}, {0.285, 0.026}, {0.2, 0.022}, {0.19, 0.12}, {0.21, 0.25}, {0, 0.255}}, silk) +
-                     Hat(figure, {{0.207, 0.02}, {0.201, 0.075}, {0.18, 0.078}}, Rgb(0xc83a48)), 5);
+    Wear(figure,
+         Hat(figure, {{0.15, 0}, {0.28, 0.008}, {0.285, 0.026}, {0.2, 0.022}, {0.19, 0.12}, {0.21, 0.25}, {0, 0.255}},
+             silk) +
+             Hat(figure, {{0.207, 0.02}, {0.201, 0.075}, {0.18, 0.078}}, Rgb(0xc83a48)),
+         5);
 }
 
 void BallCap(Figure& figure, const Face& face) {
@@ -69,7 +81,8 @@ void Mohawk(Figure& figure, const Face& face) {
     AddScalp(figure, Lerp(face.skin, kCoffee, 0.45f), kShortHairline, 0.003f);
     for (int spike = 0; spike < 6; ++spike) {
         const float elevation = 50 + spike * 21.f;
-        AddLock(figure, face.hair, {{0, elevation, -0.02}, {0, elevation + 2, 0.06}, {0, elevation + 9, 0.145}}, 0.042f, 0.055f);
+        AddLock(figure, face.hair, {{0, elevation, -0.02}, {0, elevation + 2, 0.06}, {0, elevation + 9, 0.145}}, 0.042f,
+                0.055f);
     }
     AddBeard(figure, face, 22, 0.02f);
 }
@@ -79,22 +92,67 @@ void Beanie(Figure& figure, const Face& face) {
     AddBeard(figure, face, 88, 0.07f);
     AddMoustache(figure, face.hair, 0.085f, 0.004f);
     const Color wool = Rgb(0x2a9d8f);
-    Wear(figure, {Hat(figure, {{0.21, 0.04}, {0.185, 0.115}, {0.11, 0.175}, {0, 0.19}}, wool),
-                  Hat(figure, {{0.18, -0.005}, {0.228, 0}, {0.233, 0.03}, {0.222, 0.062}, {0.19, 0.066}}, wool.Shaded(0.8f)),
-                  Bun(figure, Rgb(0xfff4e0), Vec3(0.048)).At(0, 0.215f, 0)});
+    Wear(figure,
+         {Hat(figure, {{0.21, 0.04}, {0.185, 0.115}, {0.11, 0.175}, {0, 0.19}}, wool),
+          Hat(figure, {{0.18, -0.005}, {0.228, 0}, {0.233, 0.03}, {0.222, 0.062}, {0.19, 0.066}}, wool.Shaded(0.8f)),
+          Bun(figure, Rgb(0xfff4e0), Vec3(0.048)).At(0, 0.215f, 0)});
 }
 
 constexpr Persona kMen[] = {
     {"Side parting", {.skin = kFair, .hair = kChestnut, .eyes = kBlueEyes, .jaw = 0.3, .brows = 1.15}, SideParting},
     {"Afro", {.skin = kDeep, .hair = kJet, .jaw = 0.2, .nose = {1.35, 1, 0.95}, .brows = 1.1}, Afro},
-    {"Tonsure", {.skin = kPale, .hair = kSilver, .eyes = kGreenEyes, .jaw = 1, .nose = {1.4, 1.3, 1.3}, .brows = 1.7, .ears = 1.2, .sleepiness = 12}, Tonsure, 0.96},
-    {"Quiff", {.skin = kOlive, .hair = kJet, .eyes = kHazelEyes, .jaw = 0.5, .chin = 0.9, .nose = {0.95, 1.15, 1.3}, .brows = 1.35, .sleepiness = 14, .stubble = true}, Quiff, 1.02},
-    {"Spikes", {.skin = kPale, .hair = kGinger, .eyes = kGreenEyes, .jaw = -0.6, .nose = {0.85, 0.85, 0.9}, .ears = 1.25, .freckles = true}, Spikes, 0.97},
-    {"Crop and beard", {.skin = kBrown, .hair = kJet, .jaw = 0.7, .nose = {1.25, 1, 1}, .brows = 1.3, .sleepiness = 6}, CropAndBeard, 1.03},
-    {"Top hat", {.skin = kFair, .hair = kCoffee, .jaw = -0.4, .chin = 0.8, .nose = {0.9, 1.1, 1.7}, .sleepiness = 20}, TopHat, 0.98},
-    {"Ball cap", {.skin = kTan, .hair = kCoffee, .jaw = 0.1, .chin = -0.3, .nose = {1.1, 0.9, 0.9}, .brows = 1.2, .ears = 1.1}, BallCap, 0.98},
-    {"Mohawk", {.skin = kGolden, .hair = Rgb(0x8a4fe0), .jaw = -0.3, .chin = 0.6, .nose = {0.9, 1, 1.1}, .sleepiness = 10}, Mohawk},
-    {"Beanie", {.skin = kFair, .hair = Rgb(0xd9a04a), .eyes = kBlueEyes, .jaw = 0.6, .nose = {1.15, 1.15, 1.15}, .brows = 1.4}, Beanie, 1.02},
+    {"Tonsure",
+     {.skin = kPale,
+      .hair = kSilver,
+      .eyes = kGreenEyes,
+      .jaw = 1,
+      .nose = {1.4, 1.3, 1.3},
+      .brows = 1.7,
+      .ears = 1.2,
+      .sleepiness = 12},
+     Tonsure,
+     0.96},
+    {"Quiff",
+     {.skin = kOlive,
+      .hair = kJet,
+      .eyes = kHazelEyes,
+      .jaw = 0.5,
+      .chin = 0.9,
+      .nose = {0.95, 1.15, 1.3},
+      .brows = 1.35,
+      .sleepiness = 14,
+      .stubble = true},
+     Quiff,
+     1.02},
+    {"Spikes",
+     {.skin = kPale,
+      .hair = kGinger,
+      .eyes = kGreenEyes,
+      .jaw = -0.6,
+      .nose = {0.85, 0.85, 0.9},
+      .ears = 1.25,
+      .freckles = true},
+     Spikes,
+     0.97},
+    {"Crop and beard",
+     {.skin = kBrown, .hair = kJet, .jaw = 0.7, .nose = {1.25, 1, 1}, .brows = 1.3, .sleepiness = 6},
+     CropAndBeard,
+     1.03},
+    {"Top hat",
+     {.skin = kFair, .hair = kCoffee, .jaw = -0.4, .chin = 0.8, .nose = {0.9, 1.1, 1.7}, .sleepiness = 20},
+     TopHat,
+     0.98},
+    {"Ball cap",
+     {.skin = kTan, .hair = kCoffee, .jaw = 0.1, .chin = -0.3, .nose = {1.1, 0.9, 0.9}, .brows = 1.2, .ears = 1.1},
+     BallCap,
+     0.98},
+    {"Mohawk",
+     {.skin = kGolden, .hair = Rgb(0x8a4fe0), .jaw = -0.3, .chin = 0.6, .nose = {0.9, 1, 1.1}, .sleepiness = 10},
+     Mohawk},
+    {"Beanie",
+     {.skin = kFair, .hair = Rgb(0xd9a04a), .eyes = kBlueEyes, .jaw = 0.6, .nose = {1.15, 1.15, 1.15}, .brows = 1.4},
+     Beanie,
+     1.02},
 };
 
 }  // namespace

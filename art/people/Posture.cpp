@@ -56,7 +56,8 @@ void SolveArm(BonePose& pose, bool left, const ArmPosture& arm, float shrug) {
 
 void SolveLeg(BonePose& pose, bool left, const LegPosture& leg) {
     const Transform hips = left ? Mirrored(pose[kHips]) : pose[kHips];
-    const Quat heading = Euler(0, leg.turnOut, 0), foot = Euler(leg.roll, leg.turnOut, 0), toHips = glm::inverse(hips.rotation);
+    const Quat heading = Euler(0, leg.turnOut, 0), foot = Euler(leg.roll, leg.turnOut, 0),
+               toHips = glm::inverse(hips.rotation);
     const Vec3 pivot = kForward * (leg.roll > 0 ? kToeZ : kHeelZ);
     const Vec3 ankle = leg.sole + heading * pivot + foot * (kUp * kAnkleY - pivot);
     const Vec3 target = toHips * (ankle - hips.position) - kRight * kLegX;
@@ -121,8 +122,9 @@ Posture Mix(const Posture& from, const Posture& to, float share) {
     for (const auto leg : {&P::rightLeg, &P::leftLeg}) {
         mixed.*leg = MixFields(from.*leg, to.*leg, share, &L::sole, &L::roll, &L::turnOut);
     }
-    mixed.face = MixFields(from.face, to.face, share, &E::browLift, &E::browTilt, &E::browSkew, &E::upperLid, &E::lowerLid,
-                           &E::eyeSize, &E::gaze, &E::mouthWidth, &E::mouthOpen, &E::smile, &E::smirk, &E::flush, &E::tears);
+    mixed.face =
+        MixFields(from.face, to.face, share, &E::browLift, &E::browTilt, &E::browSkew, &E::upperLid, &E::lowerLid,
+                  &E::eyeSize, &E::gaze, &E::mouthWidth, &E::mouthOpen, &E::smile, &E::smirk, &E::flush, &E::tears);
     return mixed;
 }
 

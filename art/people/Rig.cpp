@@ -10,11 +10,11 @@ struct Joint {
 
 // One row for each single bone and each pair, in the order of Bone.
 constexpr Joint kJoints[] = {
-    {"Hips", -1},         {"Chest", kHips},      {"Head", kChest},      {"Mouth", kHead},   {"MouthCorners", kHead},
-    {"Lips", kHead},      {"LipCorners", kHead}, {"Teeth", kMouth},     {"Shoulder", kChest}, {"Arm", kShoulder},
-    {"Forearm", kArm},    {"Hand", kForearm},    {"Fingers", kHand},    {"Fingertips", kFingers}, {"Thigh", kHips},
-    {"Shin", kThigh},     {"Foot", kShin},       {"Brow", kHead},       {"Socket", kHead},  {"Eyeball", kSocket},
-    {"UpperLid", kSocket}, {"LowerLid", kSocket}, {"Flush", kHead},     {"Tears", kHead},
+    {"Hips", -1},          {"Chest", kHips},      {"Head", kChest},   {"Mouth", kHead},         {"MouthCorners", kHead},
+    {"Lips", kHead},       {"LipCorners", kHead}, {"Teeth", kMouth},  {"Shoulder", kChest},     {"Arm", kShoulder},
+    {"Forearm", kArm},     {"Hand", kForearm},    {"Fingers", kHand}, {"Fingertips", kFingers}, {"Thigh", kHips},
+    {"Shin", kThigh},      {"Foot", kShin},       {"Brow", kHead},    {"Socket", kHead},        {"Eyeball", kSocket},
+    {"UpperLid", kSocket}, {"LowerLid", kSocket}, {"Flush", kHead},   {"Tears", kHead},
 };
 
 constexpr float kChestY = 0.94f, kNeckY = 1.33f;

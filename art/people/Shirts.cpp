@@ -93,7 +93,8 @@ void OpenJacket(Figure& figure, Color cloth, Color sleeves, Color shirt) {
     AddSleeves(figure, sleeves, kLongSleeve, cloth.Shaded(0.8f));
     AddPlacket(figure, shirt, 0.048f);
     AddCollar(figure, cloth.Shaded(1.15f));
-    figure.Add(Region::Trunk, Panel(figure, {{1.07, 0.075, 0.135}, {1.13, 0.075, 0.135}}, 1, cloth.Shaded(0.78f)).Paired());
+    figure.Add(Region::Trunk,
+               Panel(figure, {{1.07, 0.075, 0.135}, {1.13, 0.075, 0.135}}, 1, cloth.Shaded(0.78f)).Paired());
     AddButtons(figure, kGold, 0.064f, {1.02, 0.94, 0.86});
 }
 

@@ -29,8 +29,10 @@ void AddUniform(Figure& figure, const Face& face, const Uniform& uniform) {
     AddBelt(figure, kPatentLeather, 0.87f);
     AddTrousers(figure, uniform.trousers, kLongLeg);
     AddShoes(figure, Glossy(kPatentLeather), kCharcoal, kPatentLeather);
-    figure.Add(Region::Trunk, Pinned(figure, Extrusion(Star(6, 0.036f, 0.022f), 0.008f).Painted(kGold), -0.66f * chest, 1.1f, 5));
-    const Shape epaulette = RoundedBox({0.11, 0.022, 0.07}, 0.01f, 1).Scaled(std::sqrt(figure.physique.armGirth)).Turned(0, 0, -14);
+    figure.Add(Region::Trunk,
+               Pinned(figure, Extrusion(Star(6, 0.036f, 0.022f), 0.008f).Painted(kGold), -0.66f * chest, 1.1f, 5));
+    const Shape epaulette =
+        RoundedBox({0.11, 0.022, 0.07}, 0.01f, 1).Scaled(std::sqrt(figure.physique.armGirth)).Turned(0, 0, -14);
     figure.AddOn(kShoulder, epaulette.At(-0.02f, 0.054f * figure.physique.armGirth + 0.022f, 0).Painted(kGold));
 }
 
@@ -51,7 +53,8 @@ void AddPeakedCap(Figure& figure, Color crown, Color band) {
 }
 
 void Guard(Figure& figure) {
-    constexpr Face kFace{.skin = kTan, .hair = kJet, .jaw = 1.9, .chin = 1.2, .nose = {1.45, 1.05, 1}, .brows = 1.8, .stubble = true};
+    constexpr Face kFace{
+        .skin = kTan, .hair = kJet, .jaw = 1.9, .chin = 1.2, .nose = {1.45, 1.05, 1}, .brows = 1.8, .stubble = true};
     AddUniform(figure, kFace, {Rgb(0x2c3350), Rgb(0x1f2438), Rgb(0x262b42)});
     AddShirtAndTie(figure, Rgb(0x3e4870), kScarlet);
     AddScalp(figure, kFace.hair, kShortHairline, 0.006f);
@@ -61,7 +64,13 @@ void Guard(Figure& figure) {
 }
 
 void Sergeant(Figure& figure) {
-    constexpr Face kFace{.skin = kFair, .hair = kChestnut, .eyes = kBlueEyes, .jaw = 0.7, .chin = 0.7, .nose = {1.05, 1, 1.15}, .brows = 1.3};
+    constexpr Face kFace{.skin = kFair,
+                         .hair = kChestnut,
+                         .eyes = kBlueEyes,
+                         .jaw = 0.7,
+                         .chin = 0.7,
+                         .nose = {1.05, 1, 1.15},
+                         .brows = 1.3};
     AddUniform(figure, kFace, {kNavy, kSky, kNavy.Shaded(0.8f)});
     AddShirtAndTie(figure, kNavy.Shaded(1.35f), kMustard);
     AddScalp(figure, kFace.hair, kShortHairline, 0.012f);
@@ -69,17 +78,33 @@ void Sergeant(Figure& figure) {
 }
 
 void Captain(Figure& figure) {
-    constexpr Face kFace{.skin = kBrown, .hair = kJet, .eyes = kHazelEyes, .jaw = -0.4, .nose = {0.85, 0.75, 0.8}, .brows = 0.8, .ears = 0.85, .sleepiness = 6, .lipstick = Rgb(0xc03048)};
+    constexpr Face kFace{.skin = kBrown,
+                         .hair = kJet,
+                         .eyes = kHazelEyes,
+                         .jaw = -0.4,
+                         .nose = {0.85, 0.75, 0.8},
+                         .brows = 0.8,
+                         .ears = 0.85,
+                         .sleepiness = 6,
+                         .lipstick = Rgb(0xc03048)};
     const Color jacket = kTeal.Shaded(0.85f);
     AddUniform(figure, kFace, {jacket, kLinen, kLinen});
     AddShirtAndTie(figure, jacket.Shaded(0.7f), kScarlet);
     AddScalp(figure, kFace.hair, kSweptHairline, 0.014f);
-    figure.Add(Region::Head, Tail(figure, kFace.hair, {{0.08, -0.02, -0.17}, {0.19, -0.11, -0.13}, {0.22, -0.23, -0.01}, {0.17, -0.36, 0.13}}, 0.06f));
+    figure.Add(Region::Head,
+               Tail(figure, kFace.hair,
+                    {{0.08, -0.02, -0.17}, {0.19, -0.11, -0.13}, {0.22, -0.23, -0.01}, {0.17, -0.36, 0.13}}, 0.06f));
     AddPeakedCap(figure, kLinen, jacket);
 }
 
 void Commissionaire(Figure& figure) {
-    constexpr Face kFace{.skin = kGolden, .hair = kSilver, .jaw = 1.1, .nose = {1.35, 1.2, 1.3}, .brows = 1.7, .ears = 1.15, .sleepiness = 10};
+    constexpr Face kFace{.skin = kGolden,
+                         .hair = kSilver,
+                         .jaw = 1.1,
+                         .nose = {1.35, 1.2, 1.3},
+                         .brows = 1.7,
+                         .ears = 1.15,
+                         .sleepiness = 10};
     AddUniform(figure, kFace, {kWine.Shaded(1.2f), kPatentLeather, kCharcoal});
     AddRollNeck(figure, kGold.color, 0.02f);
     for (const float y : {0.96f, 1.03f, 1.1f, 1.17f}) {
@@ -114,7 +139,8 @@ Posture Punching(float time) {
     coiled.leftArm = {{0.25, 1.2, 0.38}, {1, -0.6, 0}, {}, {-0.3, -1, 0}, 1};
     coiled.rightLeg.sole.z = -0.16f;
     coiled.leftLeg.sole.z = 0.16f;
-    coiled.face = {.browLift = -0.012, .browTilt = -26, .mouthWidth = 0.068, .mouthOpen = 0.014, .smile = 0.008, .smirk = 8};
+    coiled.face = {
+        .browLift = -0.012, .browTilt = -26, .mouthWidth = 0.068, .mouthOpen = 0.014, .smile = 0.008, .smirk = 8};
 
     Posture poised = coiled;
     poised.shift = {0.06, -0.06, -0.2};
@@ -138,7 +164,14 @@ Posture Punching(float time) {
     proud.rightArm = proud.leftArm = kHandOnHip;
     Grin(proud.face, 0.3f);
 
-    Posture posture = Through(time, {{0, OnWatch()}, {0.3, coiled}, {1.05, coiled}, {1.35, poised}, {kBlowAt - 0.12f, poised}, {kBlowAt, blow}, {2.05, blow}, {2.5, proud}});
+    Posture posture = Through(time, {{0, OnWatch()},
+                                     {0.3, coiled},
+                                     {1.05, coiled},
+                                     {1.35, poised},
+                                     {kBlowAt - 0.12f, poised},
+                                     {kBlowAt, blow},
+                                     {2.05, blow},
+                                     {2.5, proud}});
     const float whirl = Ramp(0.15f, 0.35f, time) * Ramp(1.3f, 1.1f, time), turns = time * (1.6f + 1.2f * time);
     const Vec3 circling(0.5f, kShoulderY + 0.3f * Cycle(turns), -0.3f * Cycle(turns, 1, -0.25f));
     posture.rightArm.wrist = Lerp(posture.rightArm.wrist, circling, whirl);
@@ -156,12 +189,17 @@ AnimatorControllerPtr GuardController() {
         posture.rightArm.fist = posture.leftArm.fist = 1;
         return posture;
     };
-    const AnimatorLayer layer{
-        .states = {{"Idle", {{Share(Bake("Idle", kStandingSeconds, Playing::Looped, [](float phase) { return Standing(OnWatch(), phase); }))}}},
-                   {"Walk", {{Share(Bake("Walk", kMarch.seconds, Playing::Looped, march))}}},
-                   {"Punch", {{Share(Bake("Punch", 3, Playing::Once, Punching))}}}},
-        .transitions = {{{}, "Punch", "Punch", true, 0.15}, {"Punch", "Idle", {}, true, 0.3}, {"Idle", "Walk", "Walk", true, 0.12}, {"Walk", "Idle", "Walk", false, 0.2}}};
-    return std::make_shared<AnimatorController>(AnimatorController{{{"Walk"}, {"Punch", ParameterType::Trigger}}, {layer}});
+    const AnimatorLayer layer{.states = {{"Idle",
+                                          {{Share(Bake("Idle", kStandingSeconds, Playing::Looped,
+                                                       [](float phase) { return Standing(OnWatch(), phase); }))}}},
+                                         {"Walk", {{Share(Bake("Walk", kMarch.seconds, Playing::Looped, march))}}},
+                                         {"Punch", {{Share(Bake("Punch", 3, Playing::Once, Punching))}}}},
+                              .transitions = {{{}, "Punch", "Punch", true, 0.15},
+                                              {"Punch", "Idle", {}, true, 0.3},
+                                              {"Idle", "Walk", "Walk", true, 0.12},
+                                              {"Walk", "Idle", "Walk", false, 0.2}}};
+    return std::make_shared<AnimatorController>(
+        AnimatorController{{{"Walk"}, {"Punch", ParameterType::Trigger}}, {layer}});
 }
 
 // Chest out and fists on hips, with a salute now and then.
@@ -181,7 +219,8 @@ AnimatorControllerPtr OfficerController() {
     return std::make_shared<AnimatorController>(AnimatorController{.layers = {{.states = {{"Idle", {{clip}}}}}}});
 }
 
-StaffModel BuildStaff(Object& root, const Physique& physique, const FigureMeshes& meshes, const AnimatorControllerPtr& controller) {
+StaffModel BuildStaff(Object& root, const Physique& physique, const FigureMeshes& meshes,
+                      const AnimatorControllerPtr& controller) {
     SkinnedMeshRenderer& renderer = AddSkin(root, "Body", meshes, AddSkeleton(root, physique));
     return {root.Add<Animator>(controller), renderer};
 }
@@ -198,7 +237,8 @@ StaffModel BuildGuard(Object& root) {
 
 StaffModel BuildOfficer(Object& root, int index) {
     static const Physique* const physiques[kOfficerCount] = {&MalePhysique(), &FemalePhysique(), &MalePhysique()};
-    static const FigureMeshes meshes[kOfficerCount] = {Figure::Make(*physiques[0], Sergeant), Figure::Make(*physiques[1], Captain),
+    static const FigureMeshes meshes[kOfficerCount] = {Figure::Make(*physiques[0], Sergeant),
+                                                       Figure::Make(*physiques[1], Captain),
                                                        Figure::Make(*physiques[2], Commissionaire)};
     static const AnimatorControllerPtr controller = OfficerController();
     return BuildStaff(root, *physiques[index], meshes[index], controller);
@@ -209,7 +249,8 @@ MeshPtr GlovedHand() {
         Shape glove = Ellipsoid({0.026, 0.05, 0.05}, 12).Turned(0, -25, 0).At(0.036f, -0.002f, -0.022f);
         for (int finger = 0; finger < 4; ++finger) {
             Path curl;
-            for (const Vec2& point : Arc({}, 0.032f, -15, 195 - finger * 12.f, 7)) curl.push_back({point.x, 0.032f - finger * 0.0225f, point.y});
+            for (const Vec2& point : Arc({}, 0.032f, -15, 195 - finger * 12.f, 7))
+                curl.push_back({point.x, 0.032f - finger * 0.0225f, point.y});
             glove += Tube(curl, {0.0135f, 0.012f}, 8) + Sphere(0.012f, 8).At(curl.back());
         }
         const Path thumb = Curve({{0.034, 0.01, -0.052}, {0.002, 0.034, -0.042}, {-0.024, 0.05, -0.02}}, 3);
@@ -218,7 +259,9 @@ MeshPtr GlovedHand() {
         const Shape arm{Lathe({{0.028, -0.02}, {0.029, 0.02}, {0.04, 0.045}}).Painted(kLinen),
                         Lathe({{0.03, 0.04}, {0.046, 0.04}, {0.064, 0.5}, {0, 0.5}}).Painted(kNavy),
                         Lathe({{0.0485, 0.065}, {0.049, 0.079}}).Row(2, {0, 0.026, 0}).At(0, 0.013f, 0).Painted(kGold)};
-        return (glove.Painted(kLinen) + arm.Turned(Quat(kUp, glm::normalize(Vec3(0.35, -0.5, -1)))).At(0.046f, -0.012f, -0.06f)).Finish();
+        return (glove.Painted(kLinen) +
+                arm.Turned(Quat(kUp, glm::normalize(Vec3(0.35, -0.5, -1)))).At(0.046f, -0.012f, -0.06f))
+            .Finish();
     }();
     return mesh;
 }

@@ -12,7 +12,9 @@ float LayerLift(int layer) { return kTopLift + 0.0035f * layer; }
 }  // namespace
 
 void AddBodice(Figure& figure, Color cloth, Color trim, float scoop) {
-    const auto neckline = [&](float azimuth) { return kCollarY - 0.008f - scoop * (0.25f + 0.75f * Ramp(85, 0, std::abs(azimuth))); };
+    const auto neckline = [&](float azimuth) {
+        return kCollarY - 0.008f - scoop * (0.25f + 0.75f * Ramp(85, 0, std::abs(azimuth)));
+    };
     const Shape bodice = Wrap(figure.Fine(16), figure.Fine(10), [&](float azimuth, float v) {
         // The rows crowd towards the shoulders, where the curve is.
         return OnTrunk(figure.physique, azimuth, Lerp(kHemY, neckline(azimuth), v * (1.6f - 0.6f * v)), kTopLift);
@@ -28,17 +30,22 @@ void AddBodice(Figure& figure, Color cloth, Color trim, float scoop) {
 
 void AddSleeves(Figure& figure, Color cloth, float end, Color cuff) {
     figure.Add(Region::Arm, ArmCover(figure, end, kArmTop, kSleeveLift, 0.005f).Painted(cloth));
-    if (figure.isNear) figure.Add(Region::Arm, ArmCover(figure, end - 0.006f, end + 0.022f, kSleeveLift + 0.008f).Painted(cuff));
+    if (figure.isNear)
+        figure.Add(Region::Arm, ArmCover(figure, end - 0.006f, end + 0.022f, kSleeveLift + 0.008f).Painted(cuff));
 }
 
 void AddCollar(Figure& figure, Color cloth) {
     const float neck = figure.physique.trunk.back().x;
-    const Shape collar = Wrap(figure.Fine(12), 1, [&](float azimuth, float v) {
-        const float point = Ramp(70, 12, std::min(azimuth, 360 - azimuth));
-        const Vec3 top = Vec3(SinDegrees(azimuth), 0, CosDegrees(azimuth)) * (neck + 0.016f) + kUp * (1.325f - 0.03f * point);
-        const float spread = azimuth + (azimuth < 180 ? 20 : -20) * point;
-        return Lerp(OnTrunk(figure.physique, spread, 1.262f - 0.05f * point, LayerLift(5)), top, v);
-    }, 6, 354);
+    const Shape collar = Wrap(
+        figure.Fine(12), 1,
+        [&](float azimuth, float v) {
+            const float point = Ramp(70, 12, std::min(azimuth, 360 - azimuth));
+            const Vec3 top =
+                Vec3(SinDegrees(azimuth), 0, CosDegrees(azimuth)) * (neck + 0.016f) + kUp * (1.325f - 0.03f * point);
+            const float spread = azimuth + (azimuth < 180 ? 20 : -20) * point;
+            return Lerp(OnTrunk(figure.physique, spread, 1.262f - 0.05f * point, LayerLift(5)), top, v);
+        },
+        6, 354);
     figure.Add(Region::Trunk, collar.Painted(cloth));
 }
 
@@ -94,20 +101,26 @@ void AddPrint(Figure& figure, const Shape& motif, int columns, int rows) {
 Shape Motif(const Outline& outline, Paint paint) { return Polygon(outline).InsideOut().Painted(paint); }
 
 void AddLapels(Figure& figure, Color lapel, Color shirt) {
-    figure.Add(Region::Trunk, Panel(figure, {{0.97, -0.002, 0.002}, {1.2, -0.062, 0.062}, {1.272, -0.06, 0.06}}, 1, shirt));
-    const Shape side = Panel(figure, {{0.95, 0, 0.008}, {1.17, 0.05, 0.118}, {1.19, 0.055, 0.098}, {1.262, 0.06, 0.108}}, 3, lapel);
+    figure.Add(Region::Trunk,
+               Panel(figure, {{0.97, -0.002, 0.002}, {1.2, -0.062, 0.062}, {1.272, -0.06, 0.06}}, 1, shirt));
+    const Shape side =
+        Panel(figure, {{0.95, 0, 0.008}, {1.17, 0.05, 0.118}, {1.19, 0.055, 0.098}, {1.262, 0.06, 0.108}}, 3, lapel);
     figure.Add(Region::Trunk, side.Paired());
 }
 
 void AddTie(Figure& figure, Color color) {
-    figure.Add(Region::Trunk, Panel(figure, {{0.99, -0.002, 0.002}, {1.025, -0.028, 0.028}, {1.23, -0.011, 0.011}}, 2, color));
-    figure.Add(Region::Trunk, Pinned(figure, Ellipsoid({0.02, 0.017, 0.013}, figure.Fine(6)), 0, 1.24f, 3).Painted(color.Shaded(0.9f)));
+    figure.Add(Region::Trunk,
+               Panel(figure, {{0.99, -0.002, 0.002}, {1.025, -0.028, 0.028}, {1.23, -0.011, 0.011}}, 2, color));
+    figure.Add(
+        Region::Trunk,
+        Pinned(figure, Ellipsoid({0.02, 0.017, 0.013}, figure.Fine(6)), 0, 1.24f, 3).Painted(color.Shaded(0.9f)));
 }
 
 void AddBowTie(Figure& figure, Color color) {
     const Shape wing = Cone(0.006f, 0.03f, 0.06f, figure.Fine(6)).Turned(0, 0, -90).Scaled({1, 1, 0.45});
     const Shape bow = wing.Paired() + Sphere(0.015f, figure.Fine(6));
-    figure.Add(Region::Trunk, bow.Turned(-15, 0, 0).At(OnChest(figure.physique, 0, 1.228f, LayerLift(8))).Painted(color));
+    figure.Add(Region::Trunk,
+               bow.Turned(-15, 0, 0).At(OnChest(figure.physique, 0, 1.228f, LayerLift(8))).Painted(color));
 }
 
 void AddButtons(Figure& figure, Paint paint, float x, std::initializer_list<float> heights) {
@@ -123,7 +136,8 @@ void AddBelt(Figure& figure, Color leather, float y) {
 
 void AddTrousers(Figure& figure, Color cloth, float end, float flare) {
     figure.Add(Region::Trunk, TrunkCover(figure, kCrotchY, 0.83f, kTrousersLift, 4).Painted(cloth).Creased(0.85f));
-    figure.Add(Region::Leg, LegCover(figure, end, kLegTop, kTrousersLift + 0.003f, flare).Painted(cloth).Creased(0.88f));
+    figure.Add(Region::Leg,
+               LegCover(figure, end, kLegTop, kTrousersLift + 0.003f, flare).Painted(cloth).Creased(0.88f));
 }
 
 void AddLegBand(Figure& figure, Color color, float bottom, float top, float lift) {
@@ -158,7 +172,8 @@ void AddShoes(Figure& figure, Paint upper, Color sole, Color trim, float height)
         return Vec3(p.x * (0.058f + 0.009f * p.z) * girth, p.y * (1 - 0.22f * p.z), 0.04f + p.z * 0.122f * girth);
     };
     const int sides = figure.Fine(12);
-    const Outline dome = figure.isNear ? Outline{{1, 0.02}, {0.95, 0.055}, {0.68, 0.092}, {0, 0.108}} : Outline{{1, 0.02}, {0.8, 0.08}, {0, 0.108}};
+    const Outline dome = figure.isNear ? Outline{{1, 0.02}, {0.95, 0.055}, {0.68, 0.092}, {0, 0.108}}
+                                       : Outline{{1, 0.02}, {0.8, 0.08}, {0, 0.108}};
     Shape shoe = Lathe(dome, sides).Warped(last).Painted(upper);
     shoe += Lathe({{0, 0}, {1.06, 0}, {1.06, 0.024}, {0.9, 0.024}}, sides).Warped(last).Painted(sole);
     if (figure.isNear) {

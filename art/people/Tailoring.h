@@ -17,8 +17,9 @@ inline constexpr float kLongLeg = 0.105f, kCroppedLeg = 0.25f, kShortLeg = 0.48f
 namespace dyes {
 inline constexpr Color kLinen = Rgb(0xfff8ec), kCharcoal = Rgb(0x3a3a48), kNavy = Rgb(0x2b3f73), kDenim = Rgb(0x4472b0),
                        kSky = Rgb(0x8cc8f0), kTeal = Rgb(0x1fa8a0), kLeaf = Rgb(0x4c9f50), kOliveDrab = Rgb(0x77824a),
-                       kMustard = Rgb(0xf4b630), kOrange = Rgb(0xf57f33), kScarlet = Rgb(0xdc3c3c), kWine = Rgb(0x8f2a45),
-                       kPink = Rgb(0xf78fb0), kViolet = Rgb(0x8659c8), kSand = Rgb(0xdcbf8e), kLeather = Rgb(0x7d4a2c);
+                       kMustard = Rgb(0xf4b630), kOrange = Rgb(0xf57f33), kScarlet = Rgb(0xdc3c3c),
+                       kWine = Rgb(0x8f2a45), kPink = Rgb(0xf78fb0), kViolet = Rgb(0x8659c8), kSand = Rgb(0xdcbf8e),
+                       kLeather = Rgb(0x7d4a2c);
 inline constexpr Paint kGold = Glossy(Rgb(0xffc845));
 }  // namespace dyes
 

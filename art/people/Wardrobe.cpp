@@ -62,8 +62,10 @@ void AddUnderwear(Figure& figure, Color vest, Color shorts, Color spots) {
     }
 }
 
-constexpr Garment kMensUnderwear[] = {{"Underwear", [](Figure& figure) { AddUnderwear(figure, kWhite, kSky, kScarlet); }}};
-constexpr Garment kWomensUnderwear[] = {{"Underwear", [](Figure& figure) { AddUnderwear(figure, kWhite, kPink, kWine); }}};
+constexpr Garment kMensUnderwear[] = {
+    {"Underwear", [](Figure& figure) { AddUnderwear(figure, kWhite, kSky, kScarlet); }}};
+constexpr Garment kWomensUnderwear[] = {
+    {"Underwear", [](Figure& figure) { AddUnderwear(figure, kWhite, kPink, kWine); }}};
 
 void AddGlasses(Figure& figure, const Outline& lens, Paint frame, std::optional<Color> tint) {
     const Vec3 centre = OnFace(kEyeAt.x, kEyeAt.y) + kForward * 0.034f;
@@ -83,7 +85,8 @@ void RoundGlasses(Figure& figure, Paint frame) { AddGlasses(figure, Circle(0.067
 
 void Pearls(Figure& figure) {
     for (int azimuth = -100; azimuth <= 100; azimuth += figure.isNear ? 14 : 28) {
-        const Vec3 at = OnTrunk(figure.physique, azimuth * (0.45f + std::abs(azimuth) / 180.f), 1.262f - 0.075f * Ramp(90, 0, std::abs(azimuth)), 0.044f);
+        const Vec3 at = OnTrunk(figure.physique, azimuth * (0.45f + std::abs(azimuth) / 180.f),
+                                1.262f - 0.075f * Ramp(90, 0, std::abs(azimuth)), 0.044f);
         figure.Add(Region::Trunk, Sphere(0.014f, figure.Fine(5)).At(at).Painted(Glossy(kLinen, 1)));
     }
 }
@@ -100,17 +103,22 @@ constexpr Garment kWomensAccessories[] = {
 }  // namespace
 
 void AddSunglasses(Figure& figure) {
-    AddGlasses(figure, RoundedRectangle({0.135, 0.112}, 0.04f, figure.isNear ? 3 : 1), Glossy(Rgb(0x1c1a22)), Rgb(0x1d2238));
+    AddGlasses(figure, RoundedRectangle({0.135, 0.112}, 0.04f, figure.isNear ? 3 : 1), Glossy(Rgb(0x1c1a22)),
+               Rgb(0x1d2238));
 }
 
 std::span<const Garment> Trousers() { return kTrousers; }
 
-std::span<const Garment> Skirts(Build build) { return std::span(kSkirts).first(build == Build::Female ? std::size(kSkirts) : 0); }
+std::span<const Garment> Skirts(Build build) {
+    return std::span(kSkirts).first(build == Build::Female ? std::size(kSkirts) : 0);
+}
 
 std::span<const Garment> Shoes() { return kShoes; }
 
 std::span<const Garment> Underwear(Build build) { return build == Build::Male ? kMensUnderwear : kWomensUnderwear; }
 
-std::span<const Garment> Accessories(Build build) { return build == Build::Male ? kMensAccessories : kWomensAccessories; }
+std::span<const Garment> Accessories(Build build) {
+    return build == Build::Male ? kMensAccessories : kWomensAccessories;
+}
 
 }  // namespace art

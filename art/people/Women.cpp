@@ -12,9 +12,14 @@ constexpr Color kCherry = Rgb(0xd8304a), kCoral = Rgb(0xee6a68), kPlum = Rgb(0xa
 void AddParted(Figure& figure, Color color, float parting) {
     AddScalp(figure, color, kSweptHairline, 0.02f, 0.012f);
     for (const float side : {-1.f, 1.f}) {
-        AddLock(figure, color, {{parting - 4 * side, 54, 0.018}, {parting * 0.5f + 30 * side, 42, 0.028}, {60 * side, 20, 0.026}, {76 * side, -8, 0.016}},
+        AddLock(figure, color,
+                {{parting - 4 * side, 54, 0.018},
+                 {parting * 0.5f + 30 * side, 42, 0.028},
+                 {60 * side, 20, 0.026},
+                 {76 * side, -8, 0.016}},
                 0.052f, 0.026f);
-        AddLock(figure, color, {{parting, 68, 0.022}, {parting * 0.5f + 55 * side, 56, 0.034}, {88 * side, 22, 0.026}}, 0.058f);
+        AddLock(figure, color, {{parting, 68, 0.022}, {parting * 0.5f + 55 * side, 56, 0.034}, {88 * side, 22, 0.026}},
+                0.058f);
     }
 }
 
@@ -42,14 +47,18 @@ void Long(Figure& figure, const Face& face) {
 void Ponytail(Figure& figure, const Face& face) {
     AddScalp(figure, face.hair, kSweptHairline, 0.018f, 0.012f);
     AddFringe(figure, face.hair, 34, 16);
-    const Path tail{{0.04, 0.19, -0.1}, {0.11, 0.29, -0.17}, {0.22, 0.2, -0.23}, {0.25, -0.02, -0.2}, {0.29, -0.17, -0.16}};
-    figure.Add(Region::Head, Tail(figure, face.hair, tail, 0.075f) + Band(figure, 0.05f, Rgb(0x2ec4b6)).Turned(-35, 0, -28).At(0.062f, 0.228f, -0.122f));
+    const Path tail{
+        {0.04, 0.19, -0.1}, {0.11, 0.29, -0.17}, {0.22, 0.2, -0.23}, {0.25, -0.02, -0.2}, {0.29, -0.17, -0.16}};
+    figure.Add(Region::Head, Tail(figure, face.hair, tail, 0.075f) +
+                                 Band(figure, 0.05f, Rgb(0x2ec4b6)).Turned(-35, 0, -28).At(0.062f, 0.228f, -0.122f));
 }
 
 void Topknot(Figure& figure, const Face& face) {
     AddParted(figure, face.hair, 0);
-    figure.Add(Region::Head, Shape{Bun(figure, face.hair, {0.1, 0.085, 0.1}).At(0, 0.06f, 0), Band(figure, 0.075f, Rgb(0x9b6fd0))}
-                                 .At(0, 0.25f, 0).Turned(-16, 0, 0));
+    figure.Add(Region::Head,
+               Shape{Bun(figure, face.hair, {0.1, 0.085, 0.1}).At(0, 0.06f, 0), Band(figure, 0.075f, Rgb(0x9b6fd0))}
+                   .At(0, 0.25f, 0)
+                   .Turned(-16, 0, 0));
 }
 
 void Puffs(Figure& figure, const Face& face) {
@@ -75,28 +84,43 @@ void Curls(Figure& figure, const Face& face) {
 void SunHat(Figure& figure, const Face& face) {
     AddScalp(figure, face.hair, kSweptHairline, 0.014f);
     AddCurtain(figure, face.hair, 0.26f, 0.04f);
-    const Outline straw{{0.17, 0.01}, {0.375, -0.025}, {0.38, -0.012}, {0.3, 0.018}, {0.238, 0.03}, {0.215, 0.12}, {0.14, 0.175}, {0, 0.185}};
-    Wear(figure, Hat(figure, straw, Rgb(0xf6d98e)) + Hat(figure, {{0.244, 0.026}, {0.233, 0.075}, {0.2, 0.08}}, kCoral), -5);
+    const Outline straw{{0.17, 0.01},  {0.375, -0.025}, {0.38, -0.012}, {0.3, 0.018},
+                        {0.238, 0.03}, {0.215, 0.12},   {0.14, 0.175},  {0, 0.185}};
+    Wear(figure, Hat(figure, straw, Rgb(0xf6d98e)) + Hat(figure, {{0.244, 0.026}, {0.233, 0.075}, {0.2, 0.08}}, kCoral),
+         -5);
 }
 
 void Beret(Figure& figure, const Face& face) {
     AddParted(figure, face.hair, 24);
     AddCurtain(figure, face.hair, 0.15f, 0.035f);
-    const Shape beret{Hat(figure, {{0.18, 0}, {0.235, 0.025}, {0.25, 0.06}, {0.21, 0.1}, {0.11, 0.128}, {0, 0.135}}, kCherry),
-                      Cone(0.012f, 0.008f, 0.04f, 4).At(0, 0.13f, 0).Painted(kCherry)};
+    const Shape beret{
+        Hat(figure, {{0.18, 0}, {0.235, 0.025}, {0.25, 0.06}, {0.21, 0.1}, {0.11, 0.128}, {0, 0.135}}, kCherry),
+        Cone(0.012f, 0.008f, 0.04f, 4).At(0, 0.13f, 0).Painted(kCherry)};
     Wear(figure, beret.At(0, 0.055f, 0), 17);
 }
 
 void Beehive(Figure& figure, const Face& face) {
     AddParted(figure, face.hair, 28);
-    figure.Add(Region::Head, Shape{Bun(figure, face.hair, {0.175, 0.19, 0.17}).At(0, 0.04f, 0), Band(figure, 0.176f, Rgb(0xfff4e0)).At(0, 0.02f, 0)}
-                                 .At(0, 0.19f, 0).Turned(-18, 0, 0));
+    figure.Add(Region::Head, Shape{Bun(figure, face.hair, {0.175, 0.19, 0.17}).At(0, 0.04f, 0),
+                                   Band(figure, 0.176f, Rgb(0xfff4e0)).At(0, 0.02f, 0)}
+                                 .At(0, 0.19f, 0)
+                                 .Turned(-18, 0, 0));
     AddHoops(figure, face);
 }
 
-constexpr Face Woman(Color skin, Color hair, Color eyes, Color lipstick, float jaw, float sleepiness = 0, bool freckles = false) {
-    return {.skin = skin, .hair = hair, .eyes = eyes, .jaw = jaw, .chin = -0.2f, .nose = {0.78f + 0.2f * jaw, 0.72f, 0.8f}, .brows = 0.7f,
-            .ears = 0.85f, .sleepiness = sleepiness, .lipstick = lipstick, .freckles = freckles};
+constexpr Face Woman(Color skin, Color hair, Color eyes, Color lipstick, float jaw, float sleepiness = 0,
+                     bool freckles = false) {
+    return {.skin = skin,
+            .hair = hair,
+            .eyes = eyes,
+            .jaw = jaw,
+            .chin = -0.2f,
+            .nose = {0.78f + 0.2f * jaw, 0.72f, 0.8f},
+            .brows = 0.7f,
+            .ears = 0.85f,
+            .sleepiness = sleepiness,
+            .lipstick = lipstick,
+            .freckles = freckles};
 }
 
 constexpr Persona kWomen[] = {

@@ -156,8 +156,8 @@ TEST_F(Animation, TheMovementCallbackReplacesRootMotionAndStopsWithTheAnimator) 
 
 TEST_F(Animation, ACopyDrivesAndCallsItsOwnComponentsAtItsOwnSpeed) {
     const Lamp& original = root.Add<Lamp>();
-    const auto glow = Share({.floats = {{"", Sets<&Lamp::brightness>, {{0, 0}, {1, 1}}}},
-                             .events = {{1, Calls<&Lamp::Ring>}}});
+    const auto glow =
+        Share({.floats = {{"", Sets<&Lamp::brightness>, {{0, 0}, {1, 1}}}}, .events = {{1, Calls<&Lamp::Ring>}}});
     Use({{{"Speed", ParameterType::Float}}, {{.states = {{.name = "Glow", .motions = {{glow}}, .speed = "Speed"}}}}});
     const Object& copy = Instantiate(root);
     copy.Get<Animator>()->SetFloat("Speed", 0.5);
