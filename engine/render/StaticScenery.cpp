@@ -9,19 +9,27 @@
 
 namespace {
 
-using Square = std::pair<int, int>;
-using MeshesBySquare = std::map<Square, Mesh>;
+// The batch that a triangle belongs in.
+struct Lot {
+    int column, row;
+    bool isFine;
 
-// Squares are small around the origin, where the cameras are and culling pays, and grow with the distance from it.
-Square SquareOf(Vec3 point) {
-    constexpr float kFirstSide = 4;
-    const auto step = [](float metres) {
-        return static_cast<int>(std::floor(1.5f * std::asinh(metres / kFirstSide / 1.5f)));
-    };
-    return {step(point.x), step(point.z)};
+    friend auto operator<=>(const Lot&, const Lot&) = default;
+};
+
+using MeshesByLot = std::map<Lot, Mesh>;
+
+// The cameras stand near the origin. So the squares are small there, where culling pays, and grow with the distance
+// from it, as does the size of a triangle that looks small.
+Lot LotOf(Vec3 a, Vec3 b, Vec3 c) {
+    constexpr float kFirstSide = 4.5f, kFineEdgePerMetre = 0.07f;
+    const auto step = [](float metres) { return static_cast<int>(std::floor(std::asinh(metres / kFirstSide))); };
+    const Vec3 center = (a + b + c) / 3.f;
+    const float longestEdge = std::max({glm::distance(a, b), glm::distance(b, c), glm::distance(c, a)});
+    return {step(center.x), step(center.z), longestEdge < kFineEdgePerMetre * std::max(glm::length(center), kFirstSide)};
 }
 
-void AddTriangles(MeshesBySquare& meshes, const MeshRenderer& renderer) {
+void AddTriangles(MeshesByLot& meshes, const MeshRenderer& renderer) {
     const Mesh& source = *renderer.mesh;
     std::vector<PosedVertex> posed;
     AppendPose(posed, renderer, source);
@@ -37,9 +45,7 @@ void AddTriangles(MeshesBySquare& meshes, const MeshRenderer& renderer) {
     for (std::size_t first = 0; first < source.indices.size(); first += 3) {
         std::array corners{source.indices[first], source.indices[first + 1], source.indices[first + 2]};
         if (mirrored) std::swap(corners[1], corners[2]);
-        const Vec3 center =
-            (posed[corners[0]].position + posed[corners[1]].position + posed[corners[2]].position) / 3.f;
-        Mesh& mesh = meshes[SquareOf(center)];
+        Mesh& mesh = meshes[LotOf(posed[corners[0]].position, posed[corners[1]].position, posed[corners[2]].position)];
         for (const std::uint32_t corner : corners) {
             if (copies[corner].mesh != &mesh) {
                 copies[corner] = {&mesh, static_cast<std::uint32_t>(mesh.vertices.size())};
@@ -73,7 +79,7 @@ void StaticScenery::Refresh() {
 }
 
 void StaticScenery::Merge() {
-    std::vector<std::pair<Look, MeshesBySquare>> groups;
+    std::vector<std::pair<Look, MeshesByLot>> groups;
     for (const Source& source : merged) {
         // The colour goes into the vertices, so that it keeps no two meshes apart.
         Look look = source.look;
@@ -85,7 +91,7 @@ void StaticScenery::Merge() {
 
     batches.clear();
     for (auto& [look, meshes] : groups) {
-        for (auto& [square, mesh] : meshes) batches.push_back({std::make_shared<Mesh>(std::move(mesh)), look});
+        for (auto& [lot, mesh] : meshes) batches.push_back({std::make_shared<Mesh>(std::move(mesh)), look, lot.isFine});
     }
     ++revision;
 }

@@ -18,6 +18,8 @@ public:
     struct Batch {
         MeshPtr mesh;  // In the world's space.
         Look look;
+        // Small triangles are kept apart from large ones, because they can be shaded more cheaply.
+        bool isFine = false;
     };
 
     // Whether the renderer is drawn through a batch instead of by itself.

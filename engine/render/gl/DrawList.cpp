@@ -78,13 +78,13 @@ void DrawList::Draw(const DrawItem& item, const MeshProgram& program, View& view
 }
 
 void DrawList::AddScenery(const View& view) {
-    for (const auto& [mesh, look] : scenery.Batches()) {
+    for (const auto& [mesh, look, isFine] : scenery.Batches()) {
         GpuMesh& uploaded = meshes.Of(mesh);
         const DrawItem item{.mesh = &uploaded,
                             .material = &look.material,
                             .layer = look.layer,
                             .bounds = uploaded.bounds,
-                            .isScenery = true};
+                            .isScenery = true, .isFine = isFine};
         if (look.castsShadow) staticCasters.push_back(item);
         if (view.camera.cullingMask.Has(look.layer) && view.frustum.Touches(item.bounds)) AddVisible(item, view);
     }
@@ -100,14 +100,14 @@ void DrawList::AddRenderer(const MeshRenderer& renderer, const View& view, const
     }
 
     if (!renderer.castsShadow || !renderer.material.IsSolid() || view.camera.foregroundMask.Has(item.layer)) return;
-    if (!view.detail.movingThingsCastShadows) {
-        if (isVisible) AddBlobCaster(renderer, item.bounds);
-    } else if (shadowFrustum.Touches(item.bounds)) {
+    if (view.detail.movingThingsCastShadows && shadowFrustum.Touches(item.bounds)) {
         const MeshPtr& caster = renderer.distantMesh ? renderer.distantMesh : seen;
         if (caster != seen) item = ItemFor(renderer, caster);
         if (AsSkinned(renderer) && !item.firstPosed) Pose(item, renderer, *caster);
         movingCasters.push_back(item);
-    }
+    } else if (isVisible) {
+AddBlobCaster(renderer, item.bounds);
+}
 }
 
 void DrawList::AddOutlined(const Object& object, const OutlineProfile& profile, const View& view) {
@@ -149,7 +149,8 @@ DrawItem DrawList::ItemFor(const MeshRenderer& renderer, const MeshPtr& mesh) {
                   .layer = renderer.Owner().layer,
                   .model = world,
                   .mirrored = glm::determinant(world) < 0,
-                  .ignoresOwnShadow = renderer.distantMesh || AsSkinned(renderer)};
+                  .isFine = AsSkinned(renderer) != nullptr,
+.ignoresOwnShadow = renderer.distantMesh || AsSkinned(renderer)};
     if (const Skeleton* skeleton = SkeletonOf(renderer); skeleton && !mesh->skin.empty()) {
         const float reach = item.mesh->reachFromBones * glm::length(Vec3(world[1]));
         const Bounds bones = BoneBounds(*skeleton);

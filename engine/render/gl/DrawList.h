@@ -21,6 +21,8 @@ struct DrawItem {
     std::optional<std::size_t> firstPosed;
     Bounds bounds;  // In the world.
     bool isScenery = false;
+    // All its triangles are small.
+    bool isFine = false;
     // Its shadow comes from a coarser mesh, or is too coarse for its features, so it must not fall on itself.
     bool ignoresOwnShadow = false;
     float distance = 0;

@@ -10,29 +10,40 @@ namespace {
 constexpr float kRimLight = 1.1f;
 // About the depth of a head or a body, in metres.
 constexpr float kOwnShadowDepth = 0.55f;
+// Metres within which shading each pixel shows.
+constexpr float kCloseRange = 4;
 
-std::string Prelude(const Detail& detail, bool textured) {
-    return fmt::format("#define TEXTURED {:d}\n#define PER_PIXEL {:d}\n#define SHADOW_TAPS {}\n{}", textured,
-                       detail.lightsEachPixel, detail.shadowTaps, SurfaceShader::kShared);
+std::string Stage(const char* direction, const char* body) {
+    return fmt::format("#define PASSED {}\n{}{}", direction, SurfaceShader::kPassed, body);
 }
 
 }  // namespace
 
-SurfacePass::Variant::Variant(const Detail& detail, bool textured)
-    : program(SurfaceShader::kVertex, SurfaceShader::kFragment, Prelude(detail, textured)),
+SurfacePass::Variant::Variant(Features features)
+    : program(Stage("out", SurfaceShader::kVertex), Stage("in", SurfaceShader::kFragment), fmt::format("#define TEXTURED {:d}\n#define PER_PIXEL {:d}\n#define SHADOW_TAPS {}\n{}", features.textured, features.lightsEachPixel, features.shadowTaps, SurfaceShader::kShared)),
       finish(program.Uniform("finish")),
       shadowLift(program.Uniform("shadowLift")) {
     program.Use();
     glUniform1i(program.Uniform("shadowMap"), ShadowMap::kTextureUnit);
 }
 
+// Small, far triangles cost the most pixels for what they show, since pixels are shaded in blocks, and need the least.
+SurfacePass::Features SurfacePass::FeaturesFor(const DrawItem& item, const View& view) {
+    const float distance = glm::distance(view.eye, glm::clamp(view.eye, item.bounds.min, item.bounds.max));
+    const bool isClose = distance < kCloseRange;
+    const bool looksFine = item.isFine || glm::length(item.bounds.Size()) < distance / 4;
+    return {.textured = item.material->texture != nullptr,
+            .lightsEachPixel = isClose && view.detail.lightsEachPixel,
+            .shadowTaps = isClose || !looksFine ? view.detail.shadowTaps : 0};
+}
+
 void SurfacePass::Draw(View& view, const DrawList& list, const std::vector<DrawItem>& items) {
     for (const DrawItem& item : items) {
         const Material& material = *item.material;
-        const bool textured = material.texture != nullptr;
-        const Variant& variant = variants.try_emplace({view.quality, textured}, view.detail, textured).first->second;
+        const Features features = FeaturesFor(item, view);
+        const Variant& variant = variants.try_emplace(features, features).first->second;
         variant.program.Use();
-        if (textured) PerRun<TextureCache>().Bind(material.texture, Sampling::Tiled);
+        if (features.textured) PerRun<TextureCache>().Bind(material.texture, Sampling::Tiled);
 
         // A wall or a road seen at a slant would be all rim.
         glUniform3f(variant.finish, material.shading == Shading::Unlit, material.shading == Shading::Glass,

@@ -10,13 +10,23 @@ public:
     void Draw(View& view, const DrawList& list, const std::vector<DrawItem>& items);
 
 private:
+    struct Features {
+        bool textured, lightsEachPixel;
+        // With none, each vertex looks up its own shadow.
+        int shadowTaps;
+
+        friend auto operator<=>(const Features&, const Features&) = default;
+    };
+
     struct Variant {
-        Variant(const Detail& detail, bool textured);
+        explicit Variant(Features features);
 
         MeshProgram program;
         GLint finish, shadowLift;
     };
 
-    // By quality level and whether there is a texture; each is compiled when it is first needed.
-    std::map<std::pair<int, bool>, Variant> variants;
+    static Features FeaturesFor(const DrawItem& item, const View& view);
+
+    // Each is compiled when it is first needed.
+    std::map<Features, Variant> variants;
 };

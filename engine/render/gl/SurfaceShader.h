@@ -7,6 +7,7 @@ namespace SurfaceShader {
 inline constexpr const char* kShared = R"(
 // The least glow and gloss of any vertex, and the strength of the rim light.
 uniform vec3 finish;
+uniform highp sampler2DShadow shadowMap;
 
 struct Shade {
     vec3 fill, sun;  // Linear light, the second of which a shadow takes away.
@@ -39,24 +40,32 @@ Shade Light(vec4 albedo, float gloss, vec3 normal, vec3 toEye) {
 vec3 Develop(vec3 light) {
     const float kKnee = .7;
     vec3 excess = max(light - kKnee, 0.);
-    return pow(min(light, kKnee) + excess / (1. + excess / (1.1 - kKnee)), vec3(1. / 2.2));
+    vec3 root = sqrt(min(light, kKnee) + excess / (1. + excess / (1.1 - kKnee)));
+    return mix(root, sqrt(root), .15);  // Within a hundredth of a gamma of 2.2.
 }
+)";
+
+// What the vertex shader hands on; PASSED is `out` there and `in` in the fragment shader.
+inline constexpr const char* kPassed = R"(
+#if SHADOW_TAPS > 0
+PASSED vec3 shadowPlace;
+#endif
+#if TEXTURED
+PASSED vec2 texturePlace;
+#endif
+#if PER_PIXEL
+PASSED vec4 albedo, normalAndGloss, toEyeAndGlow;
+#elif SHADOW_TAPS > 0
+PASSED vec4 inShade;
+PASSED vec3 inSun;
+#else
+PASSED vec4 shaded;
+#endif
 )";
 
 inline constexpr const char* kVertex = R"(
 uniform vec4 tint;
 uniform float shadowLift;  // Metres towards the sun from which the shadow is looked up.
-
-out vec3 shadowPlace;
-#if TEXTURED
-out vec2 texturePlace;
-#endif
-#if PER_PIXEL
-out vec4 albedo, normalAndGloss, toEyeAndGlow;
-#else
-out vec4 inShade;
-out vec3 inSun;
-#endif
 
 void main() {
     vec3 place = (model * vec4(position, 1)).xyz;
@@ -66,7 +75,10 @@ void main() {
     vec2 look = max(glowAndGloss, finish.xy);
 
     gl_Position = worldToClip * vec4(place, 1);
-    shadowPlace = (worldToShadowMap * vec4(place + outward * (60. * shadowTexel) + toSun * shadowLift, 1)).xyz;
+    vec3 inShadowMap = (worldToShadowMap * vec4(place + outward * (60. * shadowTexel) + toSun * shadowLift, 1)).xyz;
+#if SHADOW_TAPS > 0
+    shadowPlace = inShadowMap;
+#endif
 #if TEXTURED
     texturePlace = uv;
 #endif
@@ -76,34 +88,28 @@ void main() {
     toEyeAndGlow = vec4(eye - place, look.x);
 #else
     Shade shade = Light(linearPaint, look.y, outward, normalize(eye - place));
+#if SHADOW_TAPS > 0
     inShade = vec4(Develop(mix(shade.fill, linearPaint.rgb, look.x)), shade.alpha);
     inSun = Develop(mix(shade.fill + shade.sun, linearPaint.rgb, look.x));
+#else
+    vec3 light = shade.fill + shade.sun * texture(shadowMap, inShadowMap);
+    shaded = vec4(Develop(mix(light, linearPaint.rgb, look.x)), shade.alpha);
+#endif
 #endif
 }
 )";
 
 inline constexpr const char* kFragment = R"(
-uniform highp sampler2DShadow shadowMap;
 uniform sampler2D picture;
 
-in vec3 shadowPlace;
-#if TEXTURED
-in vec2 texturePlace;
-#endif
-#if PER_PIXEL
-in vec4 albedo, normalAndGloss, toEyeAndGlow;
-#else
-in vec4 inShade;
-in vec3 inSun;
-#endif
 out vec4 pixel;
 
-float SunAt(float x, float y) { return texture(shadowMap, shadowPlace + vec3(x, y, 0) * shadowTexel); }
+float SunAt(vec3 place, float x, float y) { return texture(shadowMap, place + vec3(x, y, 0) * shadowTexel); }
 
 void main() {
-#if SHADOW_TAPS == 4
-    float sun = (SunAt(-1.3, -.3) + SunAt(.5, -.9) + SunAt(1.3, .3) + SunAt(-.5, .9)) * .25;
-#else
+#if SHADOW_TAPS == 3
+    float sun = (SunAt(shadowPlace, -1.1, -.3) + SunAt(shadowPlace, .9, -.6) + SunAt(shadowPlace, .2, .9)) / 3.;
+#elif SHADOW_TAPS == 1
     float sun = texture(shadowMap, shadowPlace);
 #endif
 #if PER_PIXEL
@@ -111,8 +117,10 @@ void main() {
     // At a multisampled edge the inputs are extrapolated, and may leave their range.
     vec3 light = mix(shade.fill + shade.sun * sun, albedo.rgb, clamp(toEyeAndGlow.w, 0., 1.));
     pixel = vec4(Develop(max(light, 0.)), shade.alpha);
-#else
+#elif SHADOW_TAPS > 0
     pixel = vec4(mix(inShade.rgb, inSun, sun), inShade.a);
+#else
+    pixel = shaded;
 #endif
 #if TEXTURED
     vec4 texel = texture(picture, texturePlace);

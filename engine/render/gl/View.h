@@ -33,7 +33,6 @@ struct View {
 
     const Camera& camera;
     const Lighting& lighting;
-    int quality;
     const Detail& detail;
     glm::ivec2 size;
     Vec3 eye;
