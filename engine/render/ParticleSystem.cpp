@@ -38,9 +38,7 @@ void ParticleSystem::Stop() {
 
 void ParticleSystem::OnEnable() {
     QuadRenderer::OnEnable();
-    // A copy of a playing system starts afresh.
-    emitting = false;
-    if (playWhenShown) Begin();
+    if (playWhenShown && !IsPlaying()) Begin();
 }
 
 void ParticleSystem::OnDisable() {
@@ -62,7 +60,8 @@ void ParticleSystem::OnLateFrame() {
 }
 
 void ParticleSystem::Begin() {
-    if (!IsActiveAndEnabled()) return;
+    // Another component's OnEnable may play this one before its own has run.
+    if (!Owner().IsActive() || !IsEnabled()) return;
     particles.reserve(burst + static_cast<std::size_t>(rate * lifetime.max) + 2);
     emitting = rate > 0;
     secondsEmitting = 0;

@@ -26,7 +26,8 @@ Lot LotOf(Vec3 a, Vec3 b, Vec3 c) {
     const auto step = [](float metres) { return static_cast<int>(std::floor(std::asinh(metres / kFirstSide))); };
     const Vec3 center = (a + b + c) / 3.f;
     const float longestEdge = std::max({glm::distance(a, b), glm::distance(b, c), glm::distance(c, a)});
-    return {step(center.x), step(center.z), longestEdge < kFineEdgePerMetre * std::max(glm::length(center), kFirstSide)};
+    return {step(center.x), step(center.z),
+            longestEdge < kFineEdgePerMetre * std::max(glm::length(center), kFirstSide)};
 }
 
 void AddTriangles(MeshesByLot& meshes, const MeshRenderer& renderer) {

@@ -84,7 +84,8 @@ void DrawList::AddScenery(const View& view) {
                             .material = &look.material,
                             .layer = look.layer,
                             .bounds = uploaded.bounds,
-                            .isScenery = true, .isFine = isFine};
+                            .isScenery = true,
+                            .isFine = isFine};
         if (look.castsShadow) staticCasters.push_back(item);
         if (view.camera.cullingMask.Has(look.layer) && view.frustum.Touches(item.bounds)) AddVisible(item, view);
     }
@@ -106,8 +107,8 @@ void DrawList::AddRenderer(const MeshRenderer& renderer, const View& view, const
         if (AsSkinned(renderer) && !item.firstPosed) Pose(item, renderer, *caster);
         movingCasters.push_back(item);
     } else if (isVisible) {
-AddBlobCaster(renderer, item.bounds);
-}
+        AddBlobCaster(renderer, item.bounds);
+    }
 }
 
 void DrawList::AddOutlined(const Object& object, const OutlineProfile& profile, const View& view) {
@@ -150,7 +151,7 @@ DrawItem DrawList::ItemFor(const MeshRenderer& renderer, const MeshPtr& mesh) {
                   .model = world,
                   .mirrored = glm::determinant(world) < 0,
                   .isFine = AsSkinned(renderer) != nullptr,
-.ignoresOwnShadow = renderer.distantMesh || AsSkinned(renderer)};
+                  .ignoresOwnShadow = renderer.distantMesh || AsSkinned(renderer)};
     if (const Skeleton* skeleton = SkeletonOf(renderer); skeleton && !mesh->skin.empty()) {
         const float reach = item.mesh->reachFromBones * glm::length(Vec3(world[1]));
         const Bounds bones = BoneBounds(*skeleton);

@@ -20,7 +20,9 @@ std::string Stage(const char* direction, const char* body) {
 }  // namespace
 
 SurfacePass::Variant::Variant(Features features)
-    : program(Stage("out", SurfaceShader::kVertex), Stage("in", SurfaceShader::kFragment), fmt::format("#define TEXTURED {:d}\n#define PER_PIXEL {:d}\n#define SHADOW_TAPS {}\n{}", features.textured, features.lightsEachPixel, features.shadowTaps, SurfaceShader::kShared)),
+    : program(Stage("out", SurfaceShader::kVertex), Stage("in", SurfaceShader::kFragment),
+              fmt::format("#define TEXTURED {:d}\n#define PER_PIXEL {:d}\n#define SHADOW_TAPS {}\n{}",
+                          features.textured, features.lightsEachPixel, features.shadowTaps, SurfaceShader::kShared)),
       finish(program.Uniform("finish")),
       shadowLift(program.Uniform("shadowLift")) {
     program.Use();

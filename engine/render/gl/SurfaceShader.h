@@ -107,8 +107,9 @@ out vec4 pixel;
 float SunAt(vec3 place, float x, float y) { return texture(shadowMap, place + vec3(x, y, 0) * shadowTexel); }
 
 void main() {
-#if SHADOW_TAPS == 3
-    float sun = (SunAt(shadowPlace, -1.1, -.3) + SunAt(shadowPlace, .9, -.6) + SunAt(shadowPlace, .2, .9)) / 3.;
+#if SHADOW_TAPS == 4
+    float sun = (SunAt(shadowPlace, -1.2, -.3) + SunAt(shadowPlace, .5, -.8) + SunAt(shadowPlace, 1.2, .3) +
+                 SunAt(shadowPlace, -.5, .8)) / 4.;
 #elif SHADOW_TAPS == 1
     float sun = texture(shadowMap, shadowPlace);
 #endif

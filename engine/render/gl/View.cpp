@@ -9,7 +9,7 @@
 namespace {
 
 constexpr std::array<Detail, 3> kDetailByQuality{{
-    {.samples = 4, .lightsEachPixel = true, .shadowMapSize = 2048, .shadowTaps = 3, .movingThingsCastShadows = true},
+    {.samples = 4, .lightsEachPixel = true, .shadowMapSize = 2048, .shadowTaps = 4, .movingThingsCastShadows = true},
     {.samples = 2, .lightsEachPixel = false, .shadowMapSize = 1536, .shadowTaps = 1, .movingThingsCastShadows = true},
     {.samples = 0, .lightsEachPixel = false, .shadowMapSize = 1024, .shadowTaps = 1, .movingThingsCastShadows = false},
 }};
