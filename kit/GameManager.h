@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/PerRun.h"
+#include "kit/Generic.h"
+
+class LMF_GameController;
+
+// The state of one run that all scenes share.
+class GameManager {
+public:
+    // The first use starts the run up: it shares the kit's settings and makes the fade service and the mediation.
+    static GameManager& Instance() { return PerRun<GameManager>(); }
+
+    // True when a uniform draw from 0 to 1 is below the probability.
+    static bool CheckProbability(float probability);
+    static bool IsSFXControllerAvailable();
+
+    // Loads the save record, once per run, and raises OnGameInitialized, every time.
+    void InitializeGame();
+    // Looks for the controller on the object tagged "GameController".
+    void InitializeGC();
+
+    Event<> OnGameInitialized;
+    int CurrentLevel = 1;  // From 1, like CurrentPlayer.
+    int SandboxLevel = 0;
+    int CurrentPlayer = 1;
+    int Objectives = 1;  // Left in the running level.
+    // The scene that led to this one. It is still GamePlay when the run began there.
+    Scenes SessionStartScene = Scenes::GamePlay;
+    // What the loading screen loads.
+    Scenes NextSceneToLoad = Scenes::SplashScreen;
+    GameMode CurrentGameMode = GameMode::LevelMode;
+    GameState CurrentGameState = GameState::None;
+
+private:
+    friend GameManager& PerRun<GameManager>();
+    GameManager();
+
+    Ref<LMF_GameController> GC;
+};

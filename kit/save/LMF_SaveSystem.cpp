@@ -1,0 +1,76 @@
+#include "kit/save/LMF_SaveSystem.h"
+
+#include "engine/core/PerRun.h"
+#include "engine/io/Files.h"
+#include "engine/io/Sha256.h"
+#include "kit/save/SaveData.h"
+#include "kit/save/Wtf8.h"
+#include "shared/SharedUtils.h"
+
+using namespace TamselGames::Shared;
+
+namespace LMF_SaveSystem {
+namespace {
+
+// Changing either makes every existing save file unreadable.
+constexpr int kProjectIdMask = 0x5B;
+constexpr int kNumberWithoutProject = 730'219'467;
+
+// The legacy file stays until its content is safe in the save file, and no longer: at the next launch it would win.
+struct Conversion {
+    bool awaitsSave = false;
+};
+
+// Turns JSON text into the file's bytes, and back. Empty for bytes that are no text.
+std::string Scramble(std::string_view bytes) {
+    return Wtf8::Encode(EncryptDecryptData(Wtf8::Decode(bytes).value_or(u"")));
+}
+
+}  // namespace
+
+void SaveProgress() {
+    const std::string json = Json::Write(SaveData::Instance());
+    if (const std::error_code error = Files::Write(GetSavePath(), Scramble(json))) {
+        kKitLog.Error("Failed to write the game save file: {}", error.message());
+    } else if (std::exchange(PerRun<Conversion>().awaitsSave, false)) {
+        Files::Delete(GetLegacySavePath());
+        kKitLog.Info("Legacy save file loaded and converted to new format.");
+    }
+}
+
+void LoadProgress() {
+    SaveData& record = SaveData::Instance();
+    if (const std::optional<std::string> legacy = Files::Read(GetLegacySavePath())) {
+        if (!Json::ReadInto(*legacy, record)) kKitLog.Warning("Legacy save file could not be read.");
+        PerRun<Conversion>().awaitsSave = true;
+    } else if (Files::Exists(GetSavePath())) {
+        if (Json::ReadInto(Scramble(Files::Read(GetSavePath()).value_or("")), record)) {
+            return kKitLog.Info("Game save file successfully loaded from: {}", GetSavePath().string());
+        }
+        kKitLog.Error("Game save file is invalid or has been modified !");
+        DeleteProgress();
+        kKitLog.Error("Deleting current save file and resetting !");
+    }
+    SaveProgress();
+}
+
+void DeleteProgress() { Files::Delete(GetSavePath()); }
+
+std::u16string EncryptDecryptData(std::u16string text) {
+    const auto key = static_cast<char16_t>(GetIntegerValue());
+    for (char16_t& unit : text) unit ^= key;
+    return text;
+}
+
+int GetIntegerValue() {
+    const int id = SharedUtils::ProjectID();
+    const auto digest = Sha256(std::to_string(id == SharedUtils::kNoProject ? kNumberWithoutProject : id ^ kProjectIdMask));
+    const std::int64_t littleEndian = digest[0] | digest[1] << 8 | digest[2] << 16 | digest[3] << 24;
+    return static_cast<int>(std::abs(littleEndian) & 0x7FFF'FFFF);
+}
+
+std::filesystem::path GetSavePath() { return Files::InDataFolder("SaveData.sav"); }
+
+std::filesystem::path GetLegacySavePath() { return Files::InDataFolder("SavedGame.json"); }
+
+}  // namespace LMF_SaveSystem
