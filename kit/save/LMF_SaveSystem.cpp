@@ -64,7 +64,8 @@ std::u16string EncryptDecryptData(std::u16string text) {
 
 int GetIntegerValue() {
     const int id = SharedUtils::ProjectID();
-    const auto digest = Sha256(std::to_string(id == SharedUtils::kNoProject ? kNumberWithoutProject : id ^ kProjectIdMask));
+    const auto digest =
+        Sha256(std::to_string(id == SharedUtils::kNoProject ? kNumberWithoutProject : id ^ kProjectIdMask));
     const std::int64_t littleEndian = digest[0] | digest[1] << 8 | digest[2] << 16 | digest[3] << 24;
     return static_cast<int>(std::abs(littleEndian) & 0x7FFF'FFFF);
 }

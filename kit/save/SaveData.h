@@ -47,6 +47,6 @@ struct SaveData {
     int RewardDay = 1;                 // The next to claim, from 1.
     float sensitivity = 0;             // 0 until the player has chosen one.
 
-    JSON_MEMBERS(isOnBoarded, MusicVolume, SFXVolume, GraphicsQuality, Level, Coins, Gems, PlayersData, DoveduRuvCounter,
-                 DoveduRuvConditionalCounter, DailyRewardClaimTime, RewardDay, sensitivity)
+    JSON_MEMBERS(isOnBoarded, MusicVolume, SFXVolume, GraphicsQuality, Level, Coins, Gems, PlayersData,
+                 DoveduRuvCounter, DoveduRuvConditionalCounter, DailyRewardClaimTime, RewardDay, sensitivity)
 };

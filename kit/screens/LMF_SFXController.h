@@ -4,7 +4,14 @@
 #include "shared/SingletonPersistent.h"
 
 enum class SoundType {
-    GameSplash, MenusMusic, GamePlayMusic, LevelComplete, LevelFailed, ButtonPressed, CountDown, VirtualItemPurchased
+    GameSplash,
+    MenusMusic,
+    GamePlayMusic,
+    LevelComplete,
+    LevelFailed,
+    ButtonPressed,
+    CountDown,
+    VirtualItemPurchased
 };
 
 // Plays the shell's music and interface sounds, and switches the mixer's two groups on and off.
