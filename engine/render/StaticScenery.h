@@ -2,9 +2,10 @@
 
 #include <vector>
 
+#include "engine/render/Grain.h"
 #include "engine/render/MeshRenderer.h"
 
-// The static renderers' triangles, merged into one mesh for each look and each square of the ground plan.
+// The static renderers' triangles, merged into one mesh for each look, grain and square of the ground plan.
 class StaticScenery {
 public:
     struct Look {
@@ -16,21 +17,18 @@ public:
     };
 
     struct Batch {
-        MeshPtr mesh;  // In the world's space.
+        Mesh mesh;  // In the world's space.
         Look look;
-        // Small triangles are kept apart from large ones, because they can be shaded more cheaply.
-        bool isFine = false;
+        Grain grain;
     };
 
     // Whether the renderer is drawn through a batch instead of by itself.
     static bool Takes(const MeshRenderer& renderer);
 
-    // Merges again if any static renderer has come, gone or changed.
-    void Refresh();
-
-    const std::vector<Batch>& Batches() const { return batches; }
-    // Grows with each merge.
-    int Revision() const { return revision; }
+    // Whether any static renderer has come, gone or changed since the last call.
+    bool NoteChanges();
+    // Of the renderers as they were last noted.
+    std::vector<Batch> Merge() const;
 
 private:
     struct Source {
@@ -42,9 +40,5 @@ private:
         friend bool operator==(const Source&, const Source&) = default;
     };
 
-    void Merge();
-
-    std::vector<Source> merged, present;
-    std::vector<Batch> batches;
-    int revision = 0;
+    std::vector<Source> noted, present;
 };

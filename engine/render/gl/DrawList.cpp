@@ -37,17 +37,18 @@ const MeshPtr& MeshSeen(const MeshRenderer& renderer, const View& view) {
 
 }  // namespace
 
-void DrawList::Collect(const View& view, const Frustum& shadowFrustum) {
+void DrawList::Collect(const View& view) {
     for (auto* items : {&solid, &seeThrough, &rigidHolograms, &skinnedHolograms, &staticCasters, &movingCasters}) {
         items->clear();
     }
     outlined.clear();
     blobCasters.clear();
     posed.clear();
-    scenery.Refresh();
+    RefreshScenery();
     meshes.ReleaseUnused();
 
     AddScenery(view);
+    const Frustum shadowFrustum(view.sun.worldToClip);
     PerRun<Roster<MeshRenderer>>().ForEach([&](const MeshRenderer& renderer) {
         if (!StaticScenery::Takes(renderer) && IsShown(renderer, view)) AddRenderer(renderer, view, shadowFrustum);
     });
@@ -77,15 +78,23 @@ void DrawList::Draw(const DrawItem& item, const MeshProgram& program, View& view
     Draw(item, program);
 }
 
+void DrawList::RefreshScenery() {
+    if (!scenery.NoteChanges()) return;
+    batches.clear();
+    for (StaticScenery::Batch& batch : scenery.Merge()) {
+        batches.push_back({GpuMesh(std::exchange(batch.mesh, {})), batch.look, batch.grain});
+    }
+    ++sceneryRevision;
+}
+
 void DrawList::AddScenery(const View& view) {
-    for (const auto& [mesh, look, isFine] : scenery.Batches()) {
-        GpuMesh& uploaded = meshes.Of(mesh);
-        const DrawItem item{.mesh = &uploaded,
+    for (auto& [mesh, look, grain] : batches) {
+        const DrawItem item{.mesh = &mesh,
                             .material = &look.material,
                             .layer = look.layer,
-                            .bounds = uploaded.bounds,
+                            .bounds = mesh.bounds,
                             .isScenery = true,
-                            .isFine = isFine};
+                            .grain = grain};
         if (look.castsShadow) staticCasters.push_back(item);
         if (view.camera.cullingMask.Has(look.layer) && view.frustum.Touches(item.bounds)) AddVisible(item, view);
     }
@@ -100,7 +109,9 @@ void DrawList::AddRenderer(const MeshRenderer& renderer, const View& view, const
         AddVisible(item, view);
     }
 
-    if (!renderer.castsShadow || !renderer.material.IsSolid() || view.camera.foregroundMask.Has(item.layer)) return;
+    // A photo is taken inside a frame, and does without the shadows of what moves.
+    if (view.camera.target || view.camera.foregroundMask.Has(item.layer)) return;
+    if (!renderer.castsShadow || !renderer.material.IsSolid()) return;
     if (view.detail.movingThingsCastShadows && shadowFrustum.Touches(item.bounds)) {
         const MeshPtr& caster = renderer.distantMesh ? renderer.distantMesh : seen;
         if (caster != seen) item = ItemFor(renderer, caster);
@@ -150,7 +161,7 @@ DrawItem DrawList::ItemFor(const MeshRenderer& renderer, const MeshPtr& mesh) {
                   .layer = renderer.Owner().layer,
                   .model = world,
                   .mirrored = glm::determinant(world) < 0,
-                  .isFine = AsSkinned(renderer) != nullptr,
+                  .grain = AsSkinned(renderer) ? Grain::Fine : Grain::Polished,
                   .ignoresOwnShadow = renderer.distantMesh || AsSkinned(renderer)};
     if (const Skeleton* skeleton = SkeletonOf(renderer); skeleton && !mesh->skin.empty()) {
         const float reach = item.mesh->reachFromBones * glm::length(Vec3(world[1]));

@@ -21,8 +21,7 @@ struct DrawItem {
     std::optional<std::size_t> firstPosed;
     Bounds bounds;  // In the world.
     bool isScenery = false;
-    // All its triangles are small.
-    bool isFine = false;
+    Grain grain = Grain::Polished;
     // Its shadow comes from a coarser mesh, or is too coarse for its features, so it must not fall on itself.
     bool ignoresOwnShadow = false;
     float distance = 0;
@@ -36,13 +35,14 @@ public:
         OutlineProfile profile;
     };
 
-    void Collect(const View& view, const Frustum& shadowFrustum);
+    void Collect(const View& view);
     // The program must be in use.
     void Draw(const DrawItem& item, const MeshProgram& program) const;
     // The same, in the view's own picture.
     void Draw(const DrawItem& item, const MeshProgram& program, View& view) const;
 
-    int SceneryRevision() const { return scenery.Revision(); }
+    // Grows whenever the static casters have changed.
+    int SceneryRevision() const { return sceneryRevision; }
 
     std::vector<DrawItem> solid;       // Nearest first.
     std::vector<DrawItem> seeThrough;  // Farthest first.
@@ -53,6 +53,13 @@ public:
     std::vector<Bounds> blobCasters;
 
 private:
+    struct UploadedBatch {
+        GpuMesh mesh;
+        StaticScenery::Look look;
+        Grain grain;
+    };
+
+    void RefreshScenery();
     void AddScenery(const View& view);
     void AddRenderer(const MeshRenderer& renderer, const View& view, const Frustum& shadowFrustum);
     void AddOutlined(const Object& object, const OutlineProfile& profile, const View& view);
@@ -63,6 +70,8 @@ private:
     void Pose(DrawItem& item, const MeshRenderer& renderer, const Mesh& mesh, std::span<const Vec3> normals = {});
 
     StaticScenery scenery;
+    std::vector<UploadedBatch> batches;
+    int sceneryRevision = 0;
     UploadCache<Mesh, GpuMesh> meshes;
     std::vector<PosedVertex> posed;
     StreamBuffer poses;

@@ -11,13 +11,17 @@ Offscreen::Offscreen(Format wanted) : format(wanted) {
     attach(depths, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
 }
 
-void Offscreen::CopyTo(GLuint destination) const {
+bool Offscreen::Suits(Format wanted) const {
+    return wanted.size.x <= format.size.x && wanted.size.y <= format.size.y && wanted.samples == format.samples &&
+           wanted.color == format.color;
+}
+
+void Offscreen::CopyTo(GLuint destination, glm::ivec2 size) const {
     // Spares a phone's tiled renderer from writing out what nobody reads.
     constexpr GLenum kUnwanted = GL_DEPTH_STENCIL_ATTACHMENT;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &kUnwanted);
 
-    const glm::ivec2 size = format.size;
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, destination);

@@ -11,17 +11,17 @@ public:
         int samples = 0;
         // A multisampled picture can only be copied to a framebuffer of its own colour format.
         GLenum color = GL_RGB8;
-
-        friend bool operator==(const Format&, const Format&) = default;
     };
 
     explicit Offscreen(Format wanted);
 
-    void CopyTo(GLuint destination) const;
+    // A smaller picture may use a corner of it.
+    bool Suits(Format wanted) const;
+    void CopyTo(GLuint destination, glm::ivec2 size) const;
 
-    const Format format;
     GlFramebuffer framebuffer;
 
 private:
+    Format format;
     GlRenderbuffer colors, depths;
 };

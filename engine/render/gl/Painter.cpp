@@ -43,8 +43,16 @@ Bitmap ReadFramebuffer(glm::ivec2 size, bool bottomFirst) {
 }  // namespace
 
 struct Painter::Passes {
+    void DrawThroughOffscreen(View& view, GLuint destination, GLenum colorFormat) {
+        const Offscreen::Format format{view.size, view.detail.samples, colorFormat};
+        if (!offscreen || !offscreen->Suits(format)) offscreen.emplace(format);
+        world.Draw(view, offscreen->framebuffer);
+        offscreen->CopyTo(destination, view.size);
+    }
+
     GLenum screenColorFormat = ScreenColorFormat();
-    std::optional<Offscreen> multisampled;
+    // Shared by the screen and the targets, because it is large.
+    std::optional<Offscreen> offscreen;
     WorldPass world;
     OverlayPass overlay;
 };
@@ -71,15 +79,11 @@ void Painter::DrawScreen() {
 
 void Painter::DrawMainView(const Camera& camera) {
     View view(camera);
-    std::optional<Offscreen>& multisampled = passes->multisampled;
     if (view.detail.samples == 0) {
-        multisampled.reset();
+        passes->offscreen.reset();
         passes->world.Draw(view, kScreen);
     } else {
-        const Offscreen::Format format{view.size, view.detail.samples, passes->screenColorFormat};
-        if (!multisampled || multisampled->format != format) multisampled.emplace(format);
-        passes->world.Draw(view, multisampled->framebuffer);
-        multisampled->CopyTo(kScreen);
+        passes->DrawThroughOffscreen(view, kScreen, passes->screenColorFormat);
     }
     screenStatistics = view.statistics;
 }
@@ -94,9 +98,7 @@ void Painter::Finish() { glFinish(); }
 void Painter::DrawIntoTarget(const Camera& camera) {
     PerRun<TextureCache>().ReleaseUnused();
     View view(camera);
-    const Offscreen offscreen({view.size, view.detail.samples});
-    passes->world.Draw(view, offscreen.framebuffer);
-    offscreen.CopyTo(BindTarget(camera));
+    passes->DrawThroughOffscreen(view, BindTarget(camera), GL_RGB8);
 }
 
 Bitmap Painter::ReadTarget(const Camera& camera) {

@@ -12,15 +12,12 @@ public:
 
     ShadowMap();
 
-    // From the world to the map's clip space.
-    static Mat4 Projection(const Lighting& lighting);
-
     // Brings the map up to date, and leaves it on its texture unit.
-    void Draw(const View& view, const DrawList& list, const Mat4& projection);
+    void Draw(const SunView& sun, const DrawList& list);
 
 private:
     struct Layer {
-        void Allocate(int size);
+        void Allocate(glm::ivec2 size);
 
         GlTexture depths;
         GlFramebuffer framebuffer;
@@ -32,6 +29,7 @@ private:
     };
 
     void DrawCasters(const Layer& layer, const DrawList& list, const std::vector<DrawItem>& casters) const;
+    int RowsPerBand() const { return drawnFor->size.y / static_cast<int>(stains.size()) + 1; }
     void RestoreStains();
     void MarkStain(const Bounds& inClipSpace);
 
@@ -39,6 +37,6 @@ private:
     Layer scenery, whole;
     std::array<Stain, 16> stains;
     // What the scenery's layer was drawn for.
-    int size = 0, sceneryRevision = -1;
-    Mat4 drawnProjection;
+    std::optional<SunView> drawnFor;
+    int sceneryRevision = 0;
 };

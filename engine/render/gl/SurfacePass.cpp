@@ -33,9 +33,9 @@ SurfacePass::Variant::Variant(Features features)
 SurfacePass::Features SurfacePass::FeaturesFor(const DrawItem& item, const View& view) {
     const float distance = glm::distance(view.eye, glm::clamp(view.eye, item.bounds.min, item.bounds.max));
     const bool isClose = distance < kCloseRange;
-    const bool looksFine = item.isFine || glm::length(item.bounds.Size()) < distance / 4;
+    const bool looksFine = item.grain == Grain::Fine || glm::length(item.bounds.Size()) < distance / 4;
     return {.textured = item.material->texture != nullptr,
-            .lightsEachPixel = isClose && view.detail.lightsEachPixel,
+            .lightsEachPixel = isClose && item.grain != Grain::Broad && view.detail.lightsEachPixel,
             .shadowTaps = isClose || !looksFine ? view.detail.shadowTaps : 0};
 }
 

@@ -23,7 +23,7 @@ Shade Light(vec4 albedo, float gloss, vec3 normal, vec3 toEye) {
     float mirrorHeight = 2. * facing * normal.y - toEye.y;
     float mirrored = smoothstep(-.25, .15, mirrorHeight) * (1.25 - .6 * mirrorHeight) - .45;
     vec3 fill = mix(groundFill, skyFill, normal.y * .5 + .5) * (1. + gloss * mirrored);
-    vec3 rim = (albedo.rgb * .7 + .3) * skyFill * (fresnel * finish.z * (normal.y * .5 + .7));
+    vec3 rim = (albedo.rgb * .85 + .15) * skyFill * (fresnel * finish.z * (normal.y * .5 + .7));
 
     // The sun wraps a little round the form and soon reaches its strength, as a cartoon's does.
     float sun = clamp(dot(normal, toSun) * .87 + .13, 0., 1.);
@@ -75,7 +75,7 @@ void main() {
     vec2 look = max(glowAndGloss, finish.xy);
 
     gl_Position = worldToClip * vec4(place, 1);
-    vec3 inShadowMap = (worldToShadowMap * vec4(place + outward * (60. * shadowTexel) + toSun * shadowLift, 1)).xyz;
+    vec3 inShadowMap = (worldToShadowMap * vec4(place + outward * (1.6 * shadowTexelMetres) + toSun * shadowLift, 1)).xyz;
 #if SHADOW_TAPS > 0
     shadowPlace = inShadowMap;
 #endif
@@ -104,12 +104,12 @@ uniform sampler2D picture;
 
 out vec4 pixel;
 
-float SunAt(vec3 place, float x, float y) { return texture(shadowMap, place + vec3(x, y, 0) * shadowTexel); }
+float SunAt(vec3 place, float x, float y) { return texture(shadowMap, place + vec3(vec2(x, y) * shadowTexel, 0)); }
 
 void main() {
 #if SHADOW_TAPS == 4
-    float sun = (SunAt(shadowPlace, -1.2, -.3) + SunAt(shadowPlace, .5, -.8) + SunAt(shadowPlace, 1.2, .3) +
-                 SunAt(shadowPlace, -.5, .8)) / 4.;
+    float sun = (SunAt(shadowPlace, -.8, -.3) + SunAt(shadowPlace, .3, -.8) + SunAt(shadowPlace, .8, .3) +
+                 SunAt(shadowPlace, -.3, .8)) / 4.;
 #elif SHADOW_TAPS == 1
     float sun = texture(shadowMap, shadowPlace);
 #endif

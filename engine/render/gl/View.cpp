@@ -9,20 +9,34 @@
 namespace {
 
 constexpr std::array<Detail, 3> kDetailByQuality{{
-    {.samples = 4, .lightsEachPixel = true, .shadowMapSize = 2048, .shadowTaps = 4, .movingThingsCastShadows = true},
-    {.samples = 2, .lightsEachPixel = false, .shadowMapSize = 1536, .shadowTaps = 1, .movingThingsCastShadows = true},
-    {.samples = 0, .lightsEachPixel = false, .shadowMapSize = 1024, .shadowTaps = 1, .movingThingsCastShadows = false},
+    {.samples = 4,
+     .lightsEachPixel = true,
+     .shadowTexelMetres = 0.026f,
+     .shadowTaps = 4,
+     .movingThingsCastShadows = true},
+    {.samples = 2,
+     .lightsEachPixel = false,
+     .shadowTexelMetres = 0.034f,
+     .shadowTaps = 1,
+     .movingThingsCastShadows = true},
+    {.samples = 0,
+     .lightsEachPixel = false,
+     .shadowTexelMetres = 0.05f,
+     .shadowTaps = 1,
+     .movingThingsCastShadows = false},
 }};
 
 // The nearest part of the depth range is left to the foreground.
 constexpr float kForegroundDepth = 0.1f;
 
 // kViewBlock as it lies in memory, where a number fills the gap behind a vec3.
-struct Block {
+struct alignas(16) Block {
     Mat4 worldToClip, clipToWorld, worldToShadowMap;
     Vec4 eye, toSun, sunLight, skyFill, groundFill, zenithColor, horizonColor;
     Vec3 sunGlowColor;
-    float hazeStart, hazePerMetre, shadowTexel, aspect, seconds;
+    float shadowTexelMetres;
+    Vec2 shadowTexel;
+    float hazeStart, hazePerMetre, aspect, seconds;
 };
 
 Vec4 Linear(Color color) { return glm::pow(ToVector(color), Vec4(2.2f)); }
@@ -41,14 +55,15 @@ View::View(const Camera& viewer)
       size(viewer.PixelSize()),
       eye(viewer.Owner().Position()),
       worldToClip(WorldToClip(viewer)),
-      frustum(worldToClip) {}
+      frustum(worldToClip),
+      sun(lighting, detail.shadowTexelMetres) {}
 
-void View::Upload(GLuint buffer, const Mat4& worldToShadowMap) const {
+void View::Upload(GLuint buffer) const {
     constexpr double kClockPeriod = 600;  // Keeps the shaders' clock precise.
     const Block block{
         .worldToClip = worldToClip,
         .clipToWorld = glm::inverse(worldToClip),
-        .worldToShadowMap = worldToShadowMap,
+        .worldToShadowMap = sun.WorldToMap(),
         .eye = {eye, 1},
         .toSun = {Normalized(lighting.toSun), 0},
         .sunLight = Linear(lighting.sunColor) * lighting.sunStrength,
@@ -57,9 +72,10 @@ void View::Upload(GLuint buffer, const Mat4& worldToShadowMap) const {
         .zenithColor = ToVector(lighting.zenithColor),
         .horizonColor = ToVector(lighting.horizonColor),
         .sunGlowColor = ToVector(lighting.sunGlowColor),
+        .shadowTexelMetres = sun.texelMetres,
+        .shadowTexel = 1.f / Vec2(sun.size),
         .hazeStart = lighting.hazeStart,
         .hazePerMetre = 1 / (lighting.hazeEnd - lighting.hazeStart),
-        .shadowTexel = 1.f / detail.shadowMapSize,
         .aspect = static_cast<float>(size.x) / size.y,
         .seconds = static_cast<float>(std::fmod(Time::Now(), kClockPeriod)),
     };

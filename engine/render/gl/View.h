@@ -5,12 +5,14 @@
 #include "engine/render/Lighting.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/gl/GlObject.h"
+#include "engine/render/gl/SunView.h"
 
 // What a quality level asks for.
 struct Detail {
     int samples;
     bool lightsEachPixel;
-    int shadowMapSize, shadowTaps;
+    float shadowTexelMetres;
+    int shadowTaps;
     // Otherwise they get blobs.
     bool movingThingsCastShadows;
 };
@@ -20,7 +22,7 @@ struct View {
     explicit View(const Camera& viewer);
 
     // Fills the shaders' uniform block, kViewBlock.
-    void Upload(GLuint buffer, const Mat4& worldToShadowMap) const;
+    void Upload(GLuint buffer) const;
 
     // Both set up the next draw call.
     void SetMirrored(bool mirrored) const;
@@ -38,6 +40,7 @@ struct View {
     Vec3 eye;
     Mat4 worldToClip;
     Frustum frustum;
+    SunView sun;
     Rendering::Statistics statistics;
 };
 
@@ -48,7 +51,9 @@ inline constexpr const char* kViewBlock = R"(
 layout(std140) uniform View {
     mat4 worldToClip, clipToWorld, worldToShadowMap;
     vec3 eye, toSun, sunLight, skyFill, groundFill, zenithColor, horizonColor, sunGlowColor;
-    float hazeStart, hazePerMetre, shadowTexel, aspect, seconds;
+    float shadowTexelMetres;
+    vec2 shadowTexel;
+    float hazeStart, hazePerMetre, aspect, seconds;
 };
 
 float Haze(float depth) {

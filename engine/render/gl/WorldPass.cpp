@@ -1,19 +1,15 @@
 #include "engine/render/gl/WorldPass.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 void WorldPass::Draw(View& view, GLuint framebuffer) {
-    const Mat4 shadowProjection = ShadowMap::Projection(view.lighting);
-    const Mat4 clipToTexture = glm::scale(glm::translate(Mat4(1), Vec3(0.5f)), Vec3(0.5f));
-    view.Upload(viewBlock, clipToTexture * shadowProjection);
-    list.Collect(view, Frustum(shadowProjection));
+    view.Upload(viewBlock);
+    list.Collect(view);
 
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
-    shadows.Draw(view, list, shadowProjection);
+    shadows.Draw(view.sun, list);
 
     const Color background = view.camera.background.value_or(view.lighting.horizonColor);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
