@@ -1,0 +1,78 @@
+#include "platform/native/Notifications.h"
+
+#include <fmt/core.h>
+
+#include "engine/core/Application.h"
+#include "engine/core/PerRun.h"
+#include "engine/io/Files.h"
+#include "platform/native/NativeDialogs.h"
+
+namespace platform::Notifications {
+namespace {
+
+constexpr std::string_view kFileName = "Notifications.json";
+
+struct Record {
+    Permission permission = Permission::NotDetermined;
+    int options = 0;
+    std::vector<Notification> scheduled;
+
+    JSON_MEMBERS(permission, options, scheduled)
+};
+
+struct Stored {
+    Record record = Json::Read<Record>(Files::Read(Files::InDataFolder(kFileName)).value_or("")).value_or(Record());
+};
+
+Record& Current() { return PerRun<Stored>().record; }
+
+// Gives the failure's text, if any.
+std::optional<std::string> Save() {
+    const std::error_code error =
+        Files::Write(Files::InDataFolder(kFileName), Json::Write(Current(), Json::Style::Indented));
+    return error ? std::optional(error.message()) : std::nullopt;
+}
+
+}  // namespace
+
+void GetSettings(std::function<void(Permission)> onAnswer) {
+    Application::Post([onAnswer = std::move(onAnswer)] { onAnswer(Current().permission); });
+}
+
+void RequestPermission(int options, bool prePermissionPrompt, std::function<void(Permission)> onAnswer) {
+    if (Current().permission != Permission::NotDetermined) return GetSettings(std::move(onAnswer));
+
+    const auto answer = [options, onAnswer](Permission permission) {
+        return [=] {
+            Current().permission = permission;
+            Current().options = options;
+            Save();
+            onAnswer(permission);
+        };
+    };
+    ShowAlert(
+        {.title = "Allow notifications?",
+         .message = fmt::format("{} would like to send you notifications{}.", kProductName,
+                                prePermissionPrompt ? ", such as a reminder when your daily reward is ready" : ""),
+         .confirm = Alert::Button{"Allow", answer(Permission::Authorized)},
+         .cancel = {"Don't allow", answer(Permission::Denied)}});
+}
+
+void Schedule(Notification notification, std::function<void(const std::optional<std::string>&)> onDone) {
+    Record& record = Current();
+    std::optional<std::string> error = "Notifications are not permitted.";
+    if (record.permission == Permission::Authorized || record.permission == Permission::Provisional) {
+        std::erase_if(record.scheduled, [&](const Notification& earlier) { return earlier.id == notification.id; });
+        record.scheduled.push_back(std::move(notification));
+        error = Save();
+    }
+    Application::Post([onDone = std::move(onDone), error] { onDone(error); });
+}
+
+void CancelAll() {
+    if (!std::exchange(Current().scheduled, {}).empty()) Save();
+}
+
+const std::vector<Notification>& Scheduled() { return Current().scheduled; }
+
+}  // namespace platform::Notifications
