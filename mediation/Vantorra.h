@@ -1,0 +1,174 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Transient.h"
+#include "mediation/AdTypes.h"
+#include "mediation/networks/IAdNetwork.h"
+#include "mediation/services/VT_Gadsme.h"
+
+namespace platform {
+enum class AppState;
+struct AdMobPaidValue;
+struct AdMobResponseInfo;
+struct GadsmeImpression;
+struct LevelPlayImpression;
+}  // namespace platform
+
+namespace TamselGames::Vantorra {
+
+class AnalyticsService;
+class VT_DoveduRuv;
+class VT_Firebase;
+class VT_GameAnalytics;
+class VT_PrivacyConsent;
+class VT_Tenjin;
+
+// The one door from the app to ads, consent and analytics. Every call returns at once; outcomes come on the hub,
+// VantorraEvents. It lives for the rest of the run, so the services' callbacks may hold on to it.
+class Vantorra : public Component {
+public:
+    // Made when there is none.
+    static Vantorra& Instance();
+    // Never makes one.
+    static Ref<Vantorra> Existing();
+    // The resource path of the cover that stands under an app-open ad.
+    static std::string LoaderPath(Shared::Orientation orientation);
+
+    // Only the first call counts. Without ad configurations only the consent step runs.
+    void Initialize(const std::optional<Shared::ProjectConfig>& projectConfig,
+                    const std::optional<std::vector<Shared::AdConfig>>& adConfig,
+                    const std::optional<std::vector<Shared::CampaignData>>& campaignData);
+    bool IsInitialized() const { return isInitiated && isInitialized; }
+    bool IsVTAvailable() const { return IsInitialized(); }
+
+    // A show that is refused, or finds nothing loaded, is only logged: the hub hears nothing of it.
+    void ShowAd(AdType adType, PlacementNames placementName);
+    void RequestAd(AdType adType, PlacementNames placement);
+    // Logs a warning whenever it answers false, so do not ask every frame.
+    bool IsAdAvailable(AdType adType) const;
+    void HideAd(AdType adType);
+    void DestroyAd(AdType adType);
+    void ShowSpotlightAd();
+    void HideSpotlightAd();
+
+    void ShowConsentDialogue();
+    bool IsConsentRequired() const;
+    std::optional<std::string> GetTCFConsentString() const;
+    bool GetConsentState() const;
+
+    // Each of these goes to the services that have started.
+    void PlayButtonEvent() { GenericDesignEvent("play_btn"); }
+    void ShopOpenEvent() { GenericDesignEvent("shop_open"); }
+    void ShopExitEvent() { GenericDesignEvent("shop_exit"); }
+    void GamePauseEvent() { GenericDesignEvent("game_paused"); }
+    void GameResumeEvent() { GenericDesignEvent("game_resumed"); }
+    void GenericDesignEvent(const std::string& name);
+    void GenericProgressionStart(const std::string& name);
+    void GenericProgressionComplete(const std::string& name);
+    void GenericProgressionFail(const std::string& name);
+    void ProgressionStart(const std::string& name, int index);
+    void ProgressionComplete(const std::string& name, int index);
+    void ProgressionFail(const std::string& name, int index);
+    void ResourceAddedEvent(const std::string& currency, float amount, const std::string& resourceType,
+                            const std::string& itemId);
+    void ResourceSpentEvent(const std::string& currency, float amount, const std::string& resourceType,
+                            const std::string& itemId);
+    // The event type is a short verb, such as "show" or "fail".
+    void AppOpenEvent(const std::string& eventType, const std::string& placement);
+    void BannerEvent(const std::string& eventType, const std::string& placement);
+    void MRECEvent(const std::string& eventType, const std::string& placement);
+    void InterstitialEvent(const std::string& eventType, const std::string& placement);
+    void RewardedVideoEvent(const std::string& eventType, const std::string& placement);
+    void TamselAdDisplayed(const std::string& appName);
+    void TamselAdClicked(const std::string& appName);
+    void LevelPlayImpressionDataEvent(const platform::LevelPlayImpression& impression);
+    void GoogleMobileAdsImpressionDataEvent(const platform::AdMobPaidValue& value,
+                                            const platform::AdMobResponseInfo& response, const std::string& adType,
+                                            const std::string& adUnitId);
+    void GadsmeImpressionDataEvent(const platform::GadsmeImpression& impression);
+
+    // Empty until the start-up has come that far.
+    Ref<VT_Gadsme> _gadsme;
+
+private:
+    // The registry makes one adapter for each identity, so equal pointers are equal networks.
+    using NetworkList = std::vector<IAdNetwork*>;
+
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnAppStateChanged(platform::AppState state);
+    void OnSceneChanged();
+    void ToggleAdLoader(bool active);
+
+    // The start-up chain, in VantorraStartUp.cpp.
+    void InitializePlugin(const Shared::Project& project);
+    void InitializeAppTracking();
+    Routine InitializeAnalytics();
+    Routine InitializeAttribution();
+    void RegisterAdNetworks();
+    Routine InitializeAdMob();
+    void OnAppOpenLoadSuccess();
+    void OnAppOpenLoadFailed();
+    void OnAppOpenClosedEvent();
+    void StopAwaitingAppOpenLoad();
+    void ProceedPastAppOpen();
+    Routine InitializeAdNetworks();
+    void RetryFailedNetworks(int networkIndex);
+    Routine InitializeFailedAdNetworks(int networkIndex, double delay);
+    void RequestAdsOnInitialize(IAdNetwork* network);
+    void OnNetworkStarted(IAdNetwork& network, const std::string& message);
+    void OnNetworkFailed(IAdNetwork& network, const std::string& message);
+    void RegisterNetwork(IAdNetwork& network) { AddOnce(adNetworks, network); }
+    void RegisterInitializedNetwork(IAdNetwork& network);
+    void RegisterFailedNetwork(IAdNetwork& network) { AddOnce(failedNetworks, network); }
+    void DeregisterNetwork(IAdNetwork& network);
+    static IAdNetwork* Find(const NetworkList& list, Networks id);
+    static void AddOnce(NetworkList& list, IAdNetwork& network);
+
+    // Loading and showing, in VantorraServing.cpp. Delays are in real seconds.
+    static bool CanServeAd(AdType adType);
+    Routine RequestAdFromNetwork(AdType adType, IAdNetwork* network, double delay);
+    void OnLoadOutcome(AdType adType, IAdNetwork& network, double delay, bool success, const std::string& message);
+    Routine ShowAdDelayed(AdType adType, PlacementNames placementName, double delay);
+    IAdNetwork* ChooseNetwork(AdType adType, Networks placementNetwork) const;
+    IAdNetwork* PickNetworkByPriority(AdType adType) const;
+    void OnShowOutcome(AdType adType, IAdNetwork& network, AdEventType eventType, const std::string& message);
+    void CoverForAppOpen();
+    void RestoreBanner();
+    Routine ResumeBackgroundAds();
+    AdState GetAdState(AdType adType) const;
+    NetworkList Holders(AdType adType) const;
+    NetworkList ReadyHolders(AdType adType) const;
+
+    // In VantorraAnalytics.cpp.
+    template <class... Params, class... Args>
+    void Report(void (AnalyticsService::*event)(Params...), const Args&... args);
+
+    Transient<std::vector<std::unique_ptr<IAdNetwork>>> adapters;
+    NetworkList adNetworks;           // Registered and not yet started.
+    NetworkList initializedNetworks;  // In the order in which they started.
+    NetworkList failedNetworks;
+    // The networks that hold an ad of each format, in the order in which they loaded it.
+    std::map<AdType, NetworkList> loadedAds;
+
+    std::shared_ptr<VT_PrivacyConsent> _privacyConsent;
+    Ref<VT_GameAnalytics> _gameAnalytics;
+    Ref<VT_Firebase> _firebase;
+    Ref<VT_Tenjin> _tenjin;
+    Ref<VT_DoveduRuv> _DoveduRuv;
+    Ref<Object> adLoader;
+    Job retryRoutine;
+
+    bool isInitiated = false, isInitialized = false;
+    // The chance of an app-open ad at start-up has been used, or is gone with the first scene.
+    bool appOpenShownAtfirstStart = false;
+    bool pauseBackgroundAds = false;
+};
+
+}  // namespace TamselGames::Vantorra

@@ -1,0 +1,245 @@
+#include <algorithm>
+
+#include "mediation/Spelling.h"
+#include "mediation/Vantorra.h"
+#include "mediation/VantorraEvents.h"
+#include "mediation/services/VTSettings.h"
+
+namespace TamselGames::Vantorra {
+namespace {
+
+using namespace Shared;
+using VantorraEvents::RaiseAdEvent;
+
+// Real seconds.
+constexpr double kRequestDelay = 1;
+constexpr double kRequestDelayAfterClose = 3;
+constexpr double kShortestRetry = 5, kLongestRetry = 60;
+constexpr double kInterstitialShowDelay = 0.5;
+// Game seconds, so a paused game keeps app-open ads away for longer.
+constexpr double kQuietAfterAd = 2;
+
+constexpr const char* kNoNetworks = "No ad networks are initialized or available.";
+
+// The formats that also need a placement of their own, wherever they are asked for.
+struct OwnPlacement {
+    AdType adType;
+    PlacementNames placement;
+    std::string_view nameWhenDisabled;
+};
+
+constexpr OwnPlacement kOwnPlacements[] = {
+    {AdType::Banner, PlacementNames::Banner, "Banner"},
+    {AdType::MediumRectangle, PlacementNames::MediumRectangle, "MediumRectangle"},
+    {AdType::AppOpen, PlacementNames::AppOpen, "App Open"},
+};
+
+// These two warn when they find none.
+std::optional<AdPlacement> FindPlacement(PlacementNames name) {
+    std::optional<AdPlacement> placement = VTSettings::GetPlacementDataByName(name);
+    if (!placement) kMediationLog.Warning("Placement [{}] has not been added to the project.", NameOf(name));
+    return placement;
+}
+
+std::optional<AdPlacement> FindEnabledPlacement(PlacementNames name, std::string_view nameWhenDisabled) {
+    std::optional<AdPlacement> placement = FindPlacement(name);
+    if (!placement || placement->IsEnabled) return placement;
+    kMediationLog.Warning("Placement [{}] is disabled.", nameWhenDisabled);
+    return std::nullopt;
+}
+
+void WarnNoneLoaded(AdType adType) { kMediationLog.Warning("No {} are loaded or available.", NameOf(adType)); }
+
+AdInteractionCallback ToHub(AdType adType) { return std::bind_front(&RaiseAdEvent, adType); }
+
+}  // namespace
+
+bool Vantorra::CanServeAd(AdType adType) {
+    // The player asks for these, so they are served even with advertisements off.
+    if (adType == AdType::RewardedVideo) return true;
+    if (!VTSettings::IsAdvertisementsEnabled()) {
+        kMediationLog.Warning("Ads are not enabled for this project.");
+        return false;
+    }
+    const auto own = std::ranges::find(kOwnPlacements, adType, &OwnPlacement::adType);
+    return own == std::end(kOwnPlacements) || FindEnabledPlacement(own->placement, own->nameWhenDisabled);
+}
+
+void Vantorra::RequestAd(AdType adType, PlacementNames placement) {
+    if (!CanServeAd(adType)) return;
+    const std::optional<AdPlacement> data = FindPlacement(placement);
+    if (!data) return;
+
+    IAdNetwork* network = nullptr;
+    if (IsBannerOrRectangle(adType)) {
+        kMediationLog.Info("Overriding Network for {}", NameOf(adType));
+        network = Find(initializedNetworks, Networks::LEVELPLAY_PRIMARY);
+    } else {
+        kMediationLog.Info("Choosing network by priority for {}", NameOf(adType));
+        const auto wanted = static_cast<Networks>(data->PlacementNetwork);
+        network = wanted == Networks::AUTO ? PickNetworkByPriority(adType) : Find(initializedNetworks, wanted);
+    }
+    if (!network) return kMediationLog.Info("No network available for placement {}", NameOf(placement));
+    StartRoutine(RequestAdFromNetwork(adType, network, kRequestDelay));
+}
+
+Routine Vantorra::RequestAdFromNetwork(AdType adType, IAdNetwork* network, double delay) {
+    co_await EndOfFrame();
+    if (!CanServeAd(adType)) co_return;
+    if (!network->Supports(adType)) {
+        RaiseAdEvent(adType, AdEventType::AdFailedToLoad,
+                     fmt::format("AdType {} is not supported by {}.", NameOf(adType), NameOf(network->Network())));
+        co_return;
+    }
+
+    co_await RealSeconds(delay);
+    if (initializedNetworks.empty()) {
+        RaiseAdEvent(adType, AdEventType::AdFailedToLoad, kNoNetworks);
+        co_return;
+    }
+    kMediationLog.Info("Requesting ad from {} for {}", NameOf(network->Network()), NameOf(adType));
+    network->RequestAd(adType, std::bind_front(&Vantorra::OnLoadOutcome, this, adType, std::ref(*network), delay));
+}
+
+void Vantorra::OnLoadOutcome(AdType adType, IAdNetwork& network, double delay, bool success,
+                             const std::string& message) {
+    if (success) {
+        AddOnce(loadedAds[adType], network);
+        RaiseAdEvent(adType, AdEventType::AdLoaded, message);
+    } else if (message.find("already") != message.npos) {
+        kMediationLog.Warning("{}", message);
+    } else {
+        const double retryDelay = std::clamp(2 * delay, kShortestRetry, kLongestRetry);
+        StartRoutine(RequestAdFromNetwork(adType, &network, retryDelay));
+        RaiseAdEvent(adType, AdEventType::AdFailedToLoad,
+                     fmt::format("{}. It will be requested again after {} seconds.", message, retryDelay));
+    }
+}
+
+void Vantorra::ShowAd(AdType adType, PlacementNames placementName) {
+    StartRoutine(ShowAdDelayed(adType, placementName, 0));
+}
+
+Routine Vantorra::ShowAdDelayed(AdType adType, PlacementNames placementName, double delay) {
+    co_await EndOfFrame();
+    const std::optional<AdPlacement> placement = FindEnabledPlacement(placementName, NameOf(placementName));
+    if (!placement || !CanServeAd(adType)) co_return;
+    if (adType == AdType::AppOpen && pauseBackgroundAds) {
+        kMediationLog.Info("App Open ad not shown. Background ads are paused.");
+        co_return;
+    }
+    if (!IsAdAvailable(adType)) co_return;
+
+    co_await RealSeconds(adType == AdType::Interstitial ? kInterstitialShowDelay : delay);
+    if (Holders(adType).empty() && !IsBannerOrRectangle(adType)) {
+        WarnNoneLoaded(adType);
+        co_return;
+    }
+    const auto wanted = static_cast<Networks>(placement->PlacementNetwork);
+    IAdNetwork* network = ChooseNetwork(adType, wanted);
+    if (!network) {
+        RaiseAdEvent(adType, AdEventType::AdFailedToShow,
+                     fmt::format("No available {} to show for placement {} and network {}", NameOf(adType),
+                                 NameOf(placementName), Spelled(wanted)));
+        co_return;
+    }
+    kMediationLog.Info("Showing {} using {} for placement {}.", NameOf(adType), NameOf(network->Network()),
+                       NameOf(placementName));
+    network->ShowAd(adType, std::bind_front(&Vantorra::OnShowOutcome, this, adType, std::ref(*network)));
+}
+
+IAdNetwork* Vantorra::ChooseNetwork(AdType adType, Networks placementNetwork) const {
+    if (IsBannerOrRectangle(adType)) return Find(initializedNetworks, Networks::LEVELPLAY_PRIMARY);
+    if (placementNetwork == Networks::AUTO) return PickNetworkByPriority(adType);
+    return Find(ReadyHolders(adType), placementNetwork);
+}
+
+IAdNetwork* Vantorra::PickNetworkByPriority(AdType adType) const {
+    const NetworkList ready = ReadyHolders(adType);
+    if (ready.empty()) return nullptr;
+    for (const Networks id : VTSettings::GetNetworkPriority()) {
+        if (IAdNetwork* network = Find(ready, id)) {
+            kMediationLog.Info("Showing {} on [{}] based on priority", NameOf(adType), NameOf(id));
+            return network;
+        }
+    }
+    kMediationLog.Info("[Fail-over] Showing {} on [{}] because no network in the priority list had a cached ad.",
+                       NameOf(adType), NameOf(ready.front()->Network()));
+    return ready.front();
+}
+
+void Vantorra::OnShowOutcome(AdType adType, IAdNetwork& network, AdEventType eventType, const std::string& message) {
+    const bool began = eventType == AdEventType::AdShown;
+    const bool ended = eventType == AdEventType::AdClosed || eventType == AdEventType::AdFailedToShow;
+
+    if (adType == AdType::AppOpen && began) CoverForAppOpen();
+    if (adType == AdType::AppOpen && ended) ToggleAdLoader(false);
+    if ((began || ended) && !IsView(adType)) std::erase(loadedAds[adType], &network);
+    if (began && Interrupts(adType)) pauseBackgroundAds = true;
+    if (ended) StartRoutine(ResumeBackgroundAds());
+
+    RaiseAdEvent(adType, eventType, message);
+    if (eventType == AdEventType::AdClosed && VTSettings::GetAutoRequestAds()) {
+        StartRoutine(RequestAdFromNetwork(adType, &network, kRequestDelayAfterClose));
+    }
+}
+
+void Vantorra::CoverForAppOpen() {
+    ToggleAdLoader(true);
+    if (GetAdState(AdType::Banner) != AdState::Showing) return;
+    HideAd(AdType::Banner);
+    // An app-open ad that failed to show has left its subscription behind.
+    VantorraEvents::OnAppOpenClosed.Unsubscribe(*this, &Vantorra::RestoreBanner);
+    VantorraEvents::OnAppOpenClosed.Subscribe(*this, &Vantorra::RestoreBanner);
+}
+
+void Vantorra::RestoreBanner() {
+    VantorraEvents::OnAppOpenClosed.Unsubscribe(*this, &Vantorra::RestoreBanner);
+    ToggleAdLoader(false);
+    ShowAd(AdType::Banner, PlacementNames::Banner);
+}
+
+Routine Vantorra::ResumeBackgroundAds() {
+    co_await Seconds(kQuietAfterAd);
+    kMediationLog.Info("Resume background ads routine");
+    pauseBackgroundAds = false;
+}
+
+bool Vantorra::IsAdAvailable(AdType adType) const {
+    if (std::ranges::all_of(loadedAds, [](const auto& entry) { return entry.second.empty(); })) {
+        kMediationLog.Warning(kNoNetworks);
+        return false;
+    }
+    if (Holders(adType).empty()) WarnNoneLoaded(adType);
+    return !Holders(adType).empty();
+}
+
+void Vantorra::HideAd(AdType adType) {
+    if (!IsAdAvailable(adType)) return;
+    for (IAdNetwork* network : Holders(adType)) network->HideAd(adType, ToHub(adType));
+}
+
+void Vantorra::DestroyAd(AdType adType) {
+    if (!IsAdAvailable(adType)) return;
+    for (IAdNetwork* network : Holders(adType)) network->DestroyAd(adType, ToHub(adType));
+    loadedAds.erase(adType);
+}
+
+AdState Vantorra::GetAdState(AdType adType) const {
+    const NetworkList holders = Holders(adType);
+    return holders.empty() ? AdState::NotLoaded : holders.front()->GetAdState(adType);
+}
+
+// A copy, because the hub's handlers may change the lists while one is being walked.
+Vantorra::NetworkList Vantorra::Holders(AdType adType) const {
+    const auto entry = loadedAds.find(adType);
+    return entry == loadedAds.end() ? NetworkList() : entry->second;
+}
+
+Vantorra::NetworkList Vantorra::ReadyHolders(AdType adType) const {
+    NetworkList holders = Holders(adType);
+    std::erase_if(holders, [adType](const IAdNetwork* network) { return !network->IsAdAvailable(adType); });
+    return holders;
+}
+
+}  // namespace TamselGames::Vantorra

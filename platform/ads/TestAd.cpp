@@ -1,0 +1,103 @@
+#include "platform/ads/TestAd.h"
+
+#include <fmt/core.h>
+
+#include "engine/core/EnumNames.h"
+#include "engine/host/Host.h"
+#include "engine/ui/Canvas.h"
+#include "platform/SystemUi.h"
+#include "platform/ads/FullScreenAd.h"
+#include "platform/ads/TestAdArt.h"
+
+namespace platform {
+namespace {
+
+// In the order of ScreenAnchor.
+constexpr Vec2 kAnchors[] = {Anchor::kTopLeft,    Anchor::kTop,    Anchor::kTopRight,   Anchor::kCenter,
+                             Anchor::kBottomLeft, Anchor::kBottom, Anchor::kBottomRight};
+constexpr float kRectangleMargin = 16;
+
+Object& AdScreen(AdFormat format, SystemUi::Level level) {
+    return SystemUi::Screen(fmt::format("TestAd {}", NameOf(format)), level);
+}
+
+}  // namespace
+
+void TestAd::Fill() {
+    if (stage == Stage::Loading) stage = Stage::Ready;
+}
+
+void TestAd::Show() {
+    if (format == AdFormat::Banner) return ShowView(TestAdArt::kBannerSize);
+    if (format == AdFormat::MediumRectangle) return ShowView(TestAdArt::kRectangleSize);
+
+    const bool wasReady = CanShow();
+    if (wasReady) stage = Stage::Spent;
+    showScript.Answer([self = shared_from_this(), wasReady](bool succeeded) {
+        if (wasReady && succeeded) return self->ShowFullScreen();
+        self->failedToShow.Raise({wasReady ? "The ad could not be presented." : "The ad is not ready.", 1});
+    });
+}
+
+void TestAd::RenderTemplate(const NativeStyle&, glm::ivec2 size, ScreenAnchor place) {
+    anchor = place;
+    const float density = Host::Current().PixelsPerInch();
+    const float pixelsPerUnit = density > 0 ? density / 160 : 1;
+    ShowView(Vec2(size) * pixelsPerUnit / Canvas::PixelsPerUnit());
+}
+
+void TestAd::Hide() {
+    if (view) view->SetActive(false);
+}
+
+void TestAd::Destroy() {
+    stage = Stage::Destroyed;
+    Hide();
+    if (view) view->Destroy();
+}
+
+void TestAd::ShowView(Vec2 size) {
+    if (!CanShow()) return;
+    if (!view) {
+        view = AdScreen(format, SystemUi::Level::AdView);
+        const Vec2 corner = kAnchors[static_cast<std::size_t>(anchor)];
+        const float margin = format == AdFormat::MediumRectangle ? kRectangleMargin : 0;
+        Object& frame = view->AddChild("AdFrame");
+        frame.Add<RectTransform>().Resize(size).Pin(corner, (Anchor::kCenter - corner) * 2.f * margin);
+        Draw(frame, size);
+    }
+    view->SetActive(true);
+    Application::Post([self = shared_from_this()] {
+        if (self->view && self->view->IsActive()) self->ReportImpression();
+    });
+}
+
+void TestAd::ShowFullScreen() {
+    const bool pays = format == AdFormat::Rewarded || format == AdFormat::RewardedInterstitial;
+    Object& screen = AdScreen(format, SystemUi::Level::FullScreenAd);
+    Draw(screen, Canvas::Size());
+    screen.Add<FullScreenAd>(pays ? Later(&SdkAd::rewarded) : nullptr, Later(&SdkAd::closed));
+    ReportImpression();
+}
+
+void TestAd::Draw(Object& frame, Vec2 size) {
+    const std::string source = fmt::format("{} · {}", network, NameOf(format));
+    const TestAdArt::Creative creative{TestProduct::Next(), source, Later(&SdkAd::clicked)};
+    switch (format) {
+        case AdFormat::Banner: return TestAdArt::Banner(frame, creative);
+        case AdFormat::MediumRectangle: return TestAdArt::Rectangle(frame, creative);
+        case AdFormat::NativeOverlay: return TestAdArt::NativeOverlay(frame, creative, size);
+        default: return TestAdArt::FullScreen(frame, creative);
+    }
+}
+
+void TestAd::ReportImpression() {
+    displayed.Raise();
+    if (!std::exchange(hasPaid, true)) paid.Raise();
+}
+
+std::function<void()> TestAd::Later(Event<> SdkAd::*event) {
+    return [self = shared_from_this(), event] { Application::Post([self, event] { (*self.*event).Raise(); }); };
+}
+
+}  // namespace platform

@@ -1,0 +1,36 @@
+#include "platform/analytics/EventJournal.h"
+
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "engine/core/PerRun.h"
+#include "engine/host/Host.h"
+#include "engine/io/Files.h"
+#include "engine/io/Json.h"
+
+namespace platform::EventJournal {
+namespace {
+
+struct Journal {
+    std::ofstream file{Files::InDataFolder(kFileName)};
+    bool hasComplained = false;
+};
+
+}  // namespace
+
+void Record(std::string_view service, std::string_view event, const std::vector<EventParameter>& parameters) {
+    Json::Value line(Json::Value::Kind::Object);
+    line.Add(Json::ToValue(Host::Current().UnixMilliseconds()), "time");
+    line.Add(Json::ToValue(service), "service");
+    line.Add(Json::ToValue(event), "event");
+    Json::Value& values = line.Add(Json::Value(Json::Value::Kind::Object), "parameters");
+    for (const EventParameter& parameter : parameters) {
+        std::visit([&](const auto& value) { values.Add(Json::ToValue(value), parameter.name); }, parameter.value);
+    }
+
+    Journal& journal = PerRun<Journal>();
+    journal.file << Json::Write(line) << std::endl;
+    if (!journal.file && !std::exchange(journal.hasComplained, true)) Log::Error("{} cannot be written.", kFileName);
+}
+
+}  // namespace platform::EventJournal
