@@ -1,7 +1,9 @@
 #include "scenes/Catalogue.h"
 
+#include "scenes/place/Street.h"
+
 namespace scenes {
 
-void RegisterAll() {}
+void RegisterAll() { RegisterStreet(); }
 
 }  // namespace scenes
