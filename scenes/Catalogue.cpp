@@ -1,9 +1,13 @@
 #include "scenes/Catalogue.h"
 
 #include "scenes/place/Street.h"
+#include "scenes/shell/Faders.h"
 
 namespace scenes {
 
-void RegisterAll() { RegisterStreet(); }
+void RegisterAll() {
+    RegisterFaders();
+    RegisterStreet();
+}
 
 }  // namespace scenes

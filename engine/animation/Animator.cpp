@@ -11,6 +11,8 @@
 namespace {
 
 constexpr float kCutFadeSeconds = 0.3f;
+// A stall, such as a scene being built, must not skip a fade.
+constexpr float kLongestRealStep = 0.1f;
 // A clip with a smaller share of a blend tree is not worth sampling.
 constexpr float kLeastWeight = 0.01f;
 
@@ -97,7 +99,7 @@ void Animator::Advance() {
     }
     if (!bound) BindClips();
 
-    const float seconds = usesRealTime ? Time::RealDelta() : Time::Delta();
+    const float seconds = usesRealTime ? std::min(Time::RealDelta(), kLongestRealStep) : Time::Delta();
     pose = player.RestPose();
     rootVelocity = {};
     for (int layer = 0; HasLayer(layer); ++layer) PlayLayer(layer, seconds);

@@ -22,7 +22,7 @@ void Image::Draw(OverlayMesh& mesh, const Placement& place) const {
     } else if (sprite.icon) {
         const float em = std::min(inner.size.x, inner.size.y);
         const Vec2 pen = (inner.size - em) / 2.f + Vec2(0, Fonts::kIconDescent * em);
-        mesh.AddGlyph(inner, Fonts::Find(sprite.icon), pen, em, tint);
+        mesh.AddGlyph(inner, Fonts::Find(sprite.icon), pen, em, tint, sprite.weight * em);
     }
 }
 

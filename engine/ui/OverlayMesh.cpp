@@ -48,9 +48,12 @@ void OverlayMesh::AddBox(const Placement& exact, const Box& box) {
     const float radius = std::min({std::max(box.radius + box.blur / 2, box.ring + rim / 2), size.x / 2, size.y / 2});
     const float outer = radius / rim + 0.5f, inner = box.ring > 0 ? (radius - box.ring) / rim - 0.5f : -1;
 
-    std::array<Vertex, 16> grid;
-    const Vec2 cuts[] = {Vec2(-rim / 2), Vec2(radius), size - radius, size + rim / 2};
+    // A sharp, upright box is all middle.
+    const bool isSharp = box.radius <= 0 && box.ring <= 0 && box.blur <= 0 && IsUpright(place);
+    const Vec2 inset(isSharp ? 0 : radius), outset(isSharp ? 0 : rim / 2);
+    const Vec2 cuts[] = {-outset, inset, size - inset, size + outset};
     const float ways[] = {outer, 0, 0, outer};
+    std::array<Vertex, 16> grid;
     for (int row = 0; row < 4; ++row) {
         const auto color = Shade(Lerp(box.bottom, box.top, cuts[row].y / size.y));
         for (int column = 0; column < 4; ++column) {

@@ -16,4 +16,6 @@ struct Sprite {
     Icon icon;
     TexturePtr texture;
     Color color = kWhite;
+    // Thickens an icon's strokes on every side, by this share of its size.
+    float weight = 0;
 };

@@ -29,15 +29,14 @@ void HintKey(Object& button, std::string_view key, Vec2 offset) {
 Object& RoundFace(Object& parent, std::string name, Sprite sprite, const IconButtonOptions& options) {
     const auto face = Box(parent, Vec2(options.size), kWhite, Image::kRound).Named(std::move(name));
     const Color ink = PaintFace(*face, options.style);
-    if (sprite.icon && sprite.color == kWhite) sprite.color = ink;
-    face->sprite = std::move(sprite);
+    face->sprite = Inked(std::move(sprite), ink);
     face->spriteInset = options.size * 0.2f;
     if (!options.caption.empty()) {
         Text(face, options.caption, {.size = kSmallText + 1, .bold = true, .outlined = true})
             .Named("Caption")
             .CenterOn(Anchor::kBottom, {0, -kLip - 15});
     }
-    HintKey(face, options.keyHint, Vec2(-0.12f * options.size));
+    HintKey(face, options.keyHint, Vec2(10 - 0.2f * options.size));
     return face;
 }
 
@@ -58,9 +57,9 @@ Widget<Button> TextButton(Object& parent, std::string_view caption, TextButtonOp
     const float scale = options.height / kFinger;
     const auto row = Row(parent, 10 * scale).Named(std::string(caption)).Height(options.height);
     const Color ink = PaintFace(Ground(row, kWhite, 20 * scale, {32 * scale, 0}), options.style);
-    if (options.icon) Picture(row, {options.icon, ink}, 36 * scale);
+    if (options.icon) Picture(row, Inked(options.icon, ink), 36 * scale);
     Text(row, caption, {.size = kButtonText * scale, .color = ink, .bold = true}).Named("Caption");
-    HintKey(row, options.keyHint, {-12, -4});
+    HintKey(row, options.keyHint, {-16, 0});
     return row.Owner().Add<Button>();
 }
 

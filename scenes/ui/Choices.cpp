@@ -10,6 +10,7 @@ using namespace theme;
 namespace {
 
 constexpr float kHeight = 56;
+constexpr Vec2 kSwitchSize{116, kHeight};
 constexpr float kKnobSize = 42;
 constexpr Color kGroove = kNight.WithAlpha(0.8f);
 
@@ -44,8 +45,13 @@ Toggle& Segment(Object& row, std::string_view caption) {
 
 }  // namespace
 
+SwitchParts SwitchButton(Object& parent, std::string name) {
+    Object& area = TouchArea(parent, std::move(name), kSwitchSize);
+    return {area.Add<Button>(), SwitchPicture(area, true), SwitchPicture(area, false)};
+}
+
 Widget<Toggle> ToggleSwitch(Object& parent, std::string name) {
-    Object& area = TouchArea(parent, std::move(name), {116, kHeight});
+    Object& area = TouchArea(parent, std::move(name), kSwitchSize);
     Toggle& toggle = area.Add<Toggle>();
     toggle.onPicture = SwitchPicture(area, true);
     toggle.offPicture = SwitchPicture(area, false);

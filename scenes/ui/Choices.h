@@ -11,7 +11,14 @@
 // The builders of what holds a setting.
 namespace scenes {
 
-// Its onPicture and offPicture are whole pictures of the switch, so a component may show and hide them itself.
+struct SwitchParts {
+    Widget<Button> button;
+    Object &on, &off;
+};
+
+// For a component that keeps the state, and shows one of the two pictures itself.
+SwitchParts SwitchButton(Object& parent, std::string name);
+// Keeps its own state, and starts on.
 Widget<Toggle> ToggleSwitch(Object& parent, std::string name);
 
 struct Segments {

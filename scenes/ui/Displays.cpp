@@ -1,10 +1,20 @@
 #include "scenes/ui/Displays.h"
 
+#include <algorithm>
+
 #include "engine/animation/TweenAnimation.h"
 
 namespace scenes {
 
 using namespace theme;
+
+namespace {
+
+// Icons that are drawn with a thin line, and would look faint beside a bold caption.
+constexpr std::string_view kThinIcons[] = {"arrow-left", "arrow-right", "check",   "chevron-left", "chevron-right",
+                                           "close",      "plus",        "refresh", "replay"};
+
+}  // namespace
 
 Widget<Label> Text(Object& parent, std::string_view text, TextOptions options) {
     const auto frame = Area(parent, "Text", {});
@@ -26,6 +36,12 @@ Widget<Label> Note(Object& parent, std::string_view text) {
     return Text(parent, text, {.size = kSmallText, .color = kMuted});
 }
 
+Sprite Inked(Sprite sprite, Color ink) {
+    if (sprite.icon && sprite.color == kWhite) sprite.color = ink;
+    if (std::ranges::count(kThinIcons, sprite.icon.Name()) > 0) sprite.weight = 0.026f;
+    return sprite;
+}
+
 Widget<Image> Picture(Object& parent, Sprite sprite, float size) {
     const auto picture = Box(parent, Vec2(size), kWhite).Named("Picture");
     picture->sprite = std::move(sprite);
@@ -35,7 +51,7 @@ Widget<Image> Picture(Object& parent, Sprite sprite, float size) {
 Widget<Image> Badge(Object& parent, Icon icon, Color color, float size) {
     const auto badge = Box(parent, Vec2(size), Lerp(color, kWhite, 0.12f), Image::kRound).Named("Badge");
     badge->bottomColor = color.Shaded(0.85f);
-    badge->sprite = {icon, kCream};
+    badge->sprite = Inked(icon, kCream);
     badge->spriteInset = size * 0.19f;
     return badge;
 }

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "art/props/Currency.h"
 #include "scenes/ui/Panels.h"
 
 // The builders of what is only looked at. None of them stops a pointer.
@@ -22,6 +23,8 @@ Widget<Label> Title(Object& parent, std::string_view text);
 // Small and muted.
 Widget<Label> Note(Object& parent, std::string_view text);
 
+// Gives a white icon this colour, and a thin one the weight of bold text.
+Sprite Inked(Sprite sprite, Color ink);
 // An icon or a texture in a square.
 Widget<Image> Picture(Object& parent, Sprite sprite, float size);
 // An icon on a coloured disc.
@@ -29,8 +32,8 @@ Widget<Image> Badge(Object& parent, Icon icon, Color color, float size);
 // A key of the keyboard, as a hint.
 Widget<Layout> KeyCap(Object& parent, std::string_view key);
 
-inline const Sprite kCoinSprite{Icon("coin"), theme::kGold};
-inline const Sprite kGemSprite{Icon("diamond"), theme::kGem};
+inline const Sprite kCoinSprite = art::CoinPicture();
+inline const Sprite kGemSprite = art::GemPicture();
 
 struct ChipParts {
     Widget<Layout> root;

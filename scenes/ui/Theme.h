@@ -25,6 +25,7 @@ inline constexpr float kHugeText = 64, kTitleText = 38, kButtonText = 28, kBodyT
 
 inline constexpr float kMargin = 24;  // From the window's edge.
 inline constexpr float kGap = 16;
+inline constexpr float kButtonGap = 22;  // Between buttons in a column, whose lips hang below them.
 inline constexpr float kPadding = 32;
 inline constexpr float kPanelRadius = 30, kCardRadius = 18;
 inline constexpr float kFinger = 72;  // The height of a button.

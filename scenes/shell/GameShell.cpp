@@ -1,0 +1,78 @@
+#include "scenes/shell/GameShell.h"
+
+#include "art/sound/Sounds.h"
+#include "engine/audio/AudioSource.h"
+#include "scenes/shell/Services.h"
+#include "scenes/ui/Builders.h"
+
+namespace scenes {
+
+using namespace theme;
+
+namespace {
+
+constexpr float kDialogWidth = 480;
+
+void AddMainMenuButton(Object& body, LMF_GameController& controller) {
+    TextButton(body, "Main menu", {.style = Style::Secondary, .icon = Icon("home")})
+        ->onClick.Wire(controller, &LMF_GameController::LoadPreviousLevel);
+}
+
+Dialog PauseDialog(Object& screen, LMF_GameController& controller) {
+    const Dialog dialog =
+        Modal(screen, "PauseScreen", "Paused", {.width = kDialogWidth, .closable = false, .icon = Icon("pause")});
+    dialog.body->spacing = kButtonGap;
+
+    const auto resume = TextButton(dialog.body, "Resume", {.icon = Icon("play"), .keyHint = "Esc", .height = 84});
+    resume->onClick.Wire(controller, &LMF_GameController::ResumeGame);
+    resume->shortcut = Key::Escape;
+    TextButton(dialog.body, "Restart", {.style = Style::Secondary, .icon = Icon("replay")})
+        ->onClick.Wire(controller, &LMF_GameController::LoadCurrentLevel);
+    // Closing the settings sets the game going, so this dialog must not be left standing behind them.
+    TextButton(dialog.body, "Settings", {.style = Style::Secondary, .icon = Icon("settings")})
+        ->onClick.Wire(controller, &LMF_GameController::ResumeGame)
+        .Wire(controller, &LMF_GameController::OpenSettings);
+    AddMainMenuButton(dialog.body, controller);
+    return dialog;
+}
+
+Dialog LevelFailedDialog(Object& screen, LMF_GameController& controller) {
+    const Dialog dialog = Modal(screen, "LevelFailed", "Shift failed", {.width = kDialogWidth, .closable = false});
+    dialog.root.Add<AudioSource>(art::ClipOf(art::Sound::LevelFailed)).playWhenShown = true;
+    dialog.body->spacing = kButtonGap;
+
+    const auto verdict = Card(dialog.body).Named("Verdict");
+    verdict->padding = Vec2(20);
+    const auto strikes = Row(verdict);
+    for (int strike = 0; strike < 3; ++strike) Badge(strikes, Icon("close"), kBad, 68);
+    Text(verdict, "Three guests who broke the rules got past your desk.");
+
+    TextButton(dialog.body, "Try again", {.icon = Icon("replay"), .height = 84})
+        ->onClick.Wire(controller, &LMF_GameController::LoadCurrentLevel);
+    AddMainMenuButton(dialog.body, controller);
+    return dialog;
+}
+
+}  // namespace
+
+GameShell BuildGameShell() {
+    BringServices();
+    Object& object = Object::Create("GameController");
+    object.tag = "GameController";
+    auto& controller = object.Add<LMF_GameController>();
+
+    Object& screen = Screen("ShellScreen", kDialogOrder);
+    const GameShell shell{controller, screen, PauseDialog(screen, controller), LevelFailedDialog(screen, controller)};
+    controller.Interface.PauseScreen = shell.pause.root;
+    controller.Interface.LevelFailed = shell.levelFailed.root;
+    return shell;
+}
+
+Widget<Button> PauseButton(Object& hud, LMF_GameController& controller) {
+    const auto button = IconButton(hud, "Pause", Icon("pause"));
+    button->onClick.Wire(controller, &LMF_GameController::PauseGame);
+    button->shortcut = Key::Escape;
+    return button;
+}
+
+}  // namespace scenes

@@ -1,0 +1,173 @@
+#include "engine/core/Application.h"
+#include "engine/input/InputActionAsset.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/OnScreenKey.h"
+#include "engine/ui/OnScreenStick.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/Ui.h"
+#include "tests/engine/ui/InterfaceTest.h"
+
+namespace {
+
+class Controls : public InterfaceTest {
+protected:
+    Button& Counting(Object& object, int& count) {
+        Button& button = object.Add<Button>();
+        button.onClick.Wire([&count] { ++count; });
+        return button;
+    }
+
+    int clicks = 0, otherClicks = 0;
+};
+
+TEST_F(Controls, AClickNeedsAPressAndAReleaseOnAnUncoveredInteractableButton) {
+    Object& object = Tile(canvas);
+    Button& button = Counting(object, clicks);
+    Tap(Tile(object, {}, {20, 20}));
+    EXPECT_EQ(clicks, 1);
+
+    Drag({50, 50}, {500, 50});
+    Drag({500, 50}, {50, 50});
+    button.interactable = false;
+    Tap(object);
+    button.interactable = true;
+    CanvasGroup& group = canvas.Add<CanvasGroup>();
+    group.interactable = false;
+    Tap(object);
+    group.interactable = true;
+    Object& cover = Tile(canvas);
+    Tap(object);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_THAT(Ui::RaycastAll({50, 50}), testing::ElementsAre(Ref(cover), Ref(object)));
+
+    cover.Add<CanvasGroup>().blocksRaycasts = false;
+    Tap(object);
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(Controls, AButtonMayDestroyItselfInMidPress) {
+    Object& object = Tile(canvas);
+    Counting(object, clicks);
+    Point(Phase::Down, {50, 50}, PointerEvent::kMouse);
+    object.DestroyNow();
+    Point(Phase::Move, {51, 50}, PointerEvent::kMouse);
+    Point(Phase::Up, {50, 50}, PointerEvent::kMouse);
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(Controls, TheSystemLayerStandsAboveAndAloneGetsInputWhileSuspended) {
+    canvas.Get<Canvas>()->sortOrder = 1000;
+    Counting(Tile(canvas, {}, {300, 100}), clicks);
+    Counting(Tile(NewCanvas(Object::CreateOnSystemLayer("System"))), otherClicks);
+    Drag({50, 50}, {50, 50});
+
+    Point(Phase::Down, {200, 50});
+    const Application::Suspension suspension;
+    Point(Phase::Up, {200, 50});
+    Drag({200, 50}, {200, 50});
+    Drag({50, 50}, {50, 50});
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(otherClicks, 2);
+}
+
+TEST_F(Controls, AShortcutClicksOnlyTheButtonThatIsUncovered) {
+    Button& open = Counting(Tile(canvas), clicks);
+    Object& dialog = Tile(canvas);
+    Button& close = Counting(dialog, otherClicks);
+    open.shortcut = close.shortcut = Key::Escape;
+    open.onClick.Wire(dialog, &Object::SetActive, true);
+    close.onClick.Wire(dialog, &Object::SetActive, false);
+    for (const bool shown : {false, true, false}) {
+        Press(Key::Escape);
+        EXPECT_EQ(dialog.IsActive(), shown);
+    }
+}
+
+TEST_F(Controls, OneToggleOfAGroupIsAlwaysOn) {
+    Toggle &first = Tile(canvas).Add<Toggle>(), &second = Tile(canvas, {200, 0}).Add<Toggle>();
+    first.group = second.group = canvas;
+    first.SetOn(true);
+    second.onValueChanged.Wire([this](bool) { ++clicks; });
+    Tap(second.Owner());
+    Tap(second.Owner());
+    EXPECT_TRUE(second.IsOn() && !first.IsOn());
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Controls, ASliderFollowsItsPointerBeyondItsEnds) {
+    Slider& slider = Tile(canvas, {100, 0}, {200, 50}).Add<Slider>();
+    slider.maxValue = 8;
+    Point(Phase::Down, {150, 20});
+    EXPECT_FLOAT_EQ(slider.Value(), 2);
+    Point(Phase::Move, {900, 600});
+    EXPECT_EQ(slider.Value(), 8);
+}
+
+TEST_F(Controls, DraggingAButtonScrollsItsListWithoutClickingAndClippedButtonsAreOutOfReach) {
+    ScrollView& view = Tile(canvas, {300, 0}, {200, 100}).Add<ScrollView>();
+    Object& content = Tile(view.Owner(), {}, {600, 100});
+    view.content = content.Get<RectTransform>();
+    Counting(Tile(content, {100, 0}), clicks);
+    Object& last = Counting(Tile(content, {500, 0}), otherClicks).Owner();
+    Tap(last);
+    Drag({450, 50}, {410, 50});
+    EXPECT_EQ(clicks + otherClicks, 0);
+    EXPECT_GT(view.NormalizedPosition().x, 0);
+
+    Point(Phase::Move, {350, 50}, PointerEvent::kMouse);
+    host->Send(WheelEvent{-10});
+    RunFor(2);
+    EXPECT_FLOAT_EQ(view.NormalizedPosition().x, 1);
+    Tap(last);
+    EXPECT_EQ(otherClicks, 1);
+}
+
+class OnScreenControls : public InterfaceTest {
+protected:
+    OnScreenControls() {
+        actions->FindAction("Move")->changed.Subscribe([this](const ActionContext& now) { move = now.value; });
+        actions->FindAction("Use")->changed.Subscribe(
+            [this](const ActionContext& now) { held = now.phase != ActionPhase::Cancelled; });
+        actions->SetEnabled(true);
+        key.Add<OnScreenKey>().key = Key::Q;
+        stick.Add<OnScreenStick>();
+    }
+
+    std::shared_ptr<InputActionAsset> actions = InputActionAsset::FromJson(R"({"maps": [{"name": "Test", "actions": [
+        {"name": "Move", "type": "Value", "bindings": [{"path": "<Gamepad>/leftStick"}]},
+        {"name": "Use", "bindings": [{"path": "<Keyboard>/q"}]}]}]})");
+    Object &key = Tile(canvas, {1000, 0}), &stick = Tile(canvas);
+    Vec2 move;
+    bool held = false;
+};
+
+TEST_F(OnScreenControls, EachFingerStaysWithWhatItPressed) {
+    Point(Phase::Down, CenterOf(stick), 1);
+    Point(Phase::Down, CenterOf(key), 2);
+    Point(Phase::Move, CenterOf(key), 1);
+    EXPECT_NEAR(move.x, 1, 0.001f);
+    Point(Phase::Up, CenterOf(key), 1);
+    EXPECT_EQ(move, Vec2());
+    EXPECT_TRUE(held);
+    Point(Phase::Up, {500, 500}, 2);
+    EXPECT_FALSE(held);
+}
+
+TEST_F(OnScreenControls, DisablingTheImageAloneHidesTheKeyWithItsChildrenAndReleasesIt) {
+    Image& face = *key.Get<Image>();
+    face.hidesChildren = true;
+    Object& icon = Tile(key);
+    Point(Phase::Down, CenterOf(key));
+    ASSERT_TRUE(held);
+
+    face.SetEnabled(false);
+    Step();
+    EXPECT_FALSE(held);
+    EXPECT_FALSE(Ui::IsShown(icon));
+    EXPECT_FALSE(Ui::Raycast(CenterOf(icon)));
+}
+
+}  // namespace
