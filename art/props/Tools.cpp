@@ -112,22 +112,4 @@ MeshPtr Bomb() {
     return mesh;
 }
 
-MeshPtr GlovedHand() {
-    static const MeshPtr mesh = [] {
-        constexpr Vec3 kWrist{0.06f, -0.035f, -0.06f}, kArm{0.36f, -0.5f, -0.78f};
-        const Shape finger =
-            Tube(Curve({{0.045f, 0, 0}, {0.025f, 0, 0.034f}, {-0.02f, 0, 0.03f}, {-0.036f, 0, 0}}, 2), 0.0135f, 6) +
-            Sphere(0.0135f, 6).At(-0.036f, 0, 0);
-        const Shape glove{Ellipsoid({0.034f, 0.052f, 0.05f}, 10).At(0.042f, -0.005f, -0.018f),
-                          finger.Row(4, {0, 0.024f, 0}),
-                          Capsule({0.035f, 0.015f, -0.045f}, {-0.014f, 0.038f, -0.032f}, 0.02f, 0.015f, 8),
-                          Tube({kWrist - kArm * 0.02f, kWrist + kArm * 0.04f}, {0.03f, 0.038f}, 10)};
-        return Shape{glove.Painted(kIvory),
-                     Tube({kWrist + kArm * 0.04f, kWrist + kArm * 0.4f}, {0.044f, 0.058f}, 10).Painted(kNavy),
-                     Tube({kWrist + kArm * 0.06f, kWrist + kArm * 0.075f}, 0.048f, 10).Painted(kBrass)}
-            .Finish();
-    }();
-    return mesh;
-}
-
 }  // namespace art

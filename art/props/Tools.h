@@ -26,7 +26,4 @@ MeshPtr Bomb();
 inline constexpr float kBombRadius = 0.11f;
 inline constexpr Vec3 kBombFuseTip{0.06f, 0.2f, 0};
 
-// The officer's right hand, closed round an upright grip at the origin, with a sleeve that runs back and down.
-MeshPtr GlovedHand();
-
 }  // namespace art
