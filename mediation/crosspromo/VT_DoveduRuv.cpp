@@ -1,0 +1,182 @@
+#include "mediation/crosspromo/VT_DoveduRuv.h"
+
+#include <algorithm>
+#include <set>
+
+#include "engine/core/Resources.h"
+#include "engine/io/Files.h"
+#include "engine/io/Http.h"
+#include "engine/io/Url.h"
+#include "mediation/VantorraEvents.h"
+#include "mediation/crosspromo/VT_SpotlightAd.h"
+#include "mediation/services/VTSettingsHelper.h"
+
+namespace TamselGames::Vantorra {
+
+using namespace Shared;
+
+namespace {
+
+constexpr float kFirstRequestDelay = 1, kNextRequestDelay = 5;
+constexpr double kDownloadSeconds = 120;
+constexpr std::size_t kLargestVideoBytes = 64 << 20;
+
+std::string LastSegment(const std::string& text) { return text.substr(text.find_last_of("/\\") + 1); }
+
+std::optional<Url> WebAddress(const std::string& text) {
+    std::optional<Url> url = Url::Parse(text);
+    return url && url->IsWeb() ? url : std::nullopt;
+}
+
+// The name stays escaped, so it holds no separator and cannot lead out of the campaign's folder.
+std::optional<std::filesystem::path> LocalCopy(int projectId, const std::string& address) {
+    const std::string name = LastSegment(WebAddress(address).value_or(Url()).path);
+    if (name.empty() || name == "." || name == "..") return std::nullopt;
+    return Files::InDataFolder("doveduruv") / std::to_string(projectId) / name;
+}
+
+void KeepFirstOfEachId(std::vector<CampaignData>& campaigns) {
+    std::set<int> seen;
+    std::erase_if(campaigns, [&seen](const CampaignData& campaign) { return !seen.insert(campaign.ProjectId).second; });
+}
+
+}  // namespace
+
+std::string VT_DoveduRuv::TemplatePath(Orientation orientation) {
+    return fmt::format("TamselGames/Vantorra/DoveduRuv/Prefabs/SpotlightAd ({})", NameOf(orientation));
+}
+
+void VT_DoveduRuv::Initialize() {
+    if (_initialized) return kMediationLog.Warning("Campaign data already initialized. Skipping.");
+    if (!VTSettingsHelper::_campaigns()) return kMediationLog.Warning("Campaign data is null. Cannot initialize.");
+
+    _serverCampaigns = *VTSettingsHelper::_campaigns();
+    LoadCache();
+    Merge();
+    Save();
+    _initialized = true;
+    VantorraEvents::OnSpotlightClosed.Subscribe(*this, &VT_DoveduRuv::ShowAd);
+    StartRoutine(RequestAd(kFirstRequestDelay));
+}
+
+Routine VT_DoveduRuv::RequestAd(float delay) {
+    co_await EndOfFrame();
+    co_await Seconds(delay);
+    if (!_initialized) co_return;
+    if (_requestInQueue) kCrossPromoLog.Warning("Spotlight ad request already in queue.");
+    if (_campaigns.CampaignData.empty()) co_return;
+
+    _spotlightIndex = (_spotlightIndex + 1) % static_cast<int>(_campaigns.CampaignData.size());
+    const CampaignData& campaign = _campaigns.CampaignData[_spotlightIndex];
+    const std::string address = VideoAddress(campaign);
+    const std::optional<std::filesystem::path> file = LocalCopy(campaign.ProjectId, address);
+    _requestInQueue = file && !Files::Exists(*file);
+    if (_requestInQueue) {
+        StartRoutine(Download(_spotlightIndex, address, *file));
+    } else if (file) {
+        VideoReady(_spotlightIndex, *file);
+    } else {
+        kCrossPromoLog.Error("Download error: The video of project {} is no file on the web", campaign.ProjectId);
+    }
+}
+
+void VT_DoveduRuv::ShowAd() {
+    if (!_initialized || !_isSpotlightReady) return;
+    if (!_spotlightAd && !CreateView()) return;
+    if (_campaigns.CampaignData.empty()) return kCrossPromoLog.Warning("No campaigns available to show.");
+
+    const CampaignData& campaign = _campaigns.CampaignData[_readyIndex];
+    _spotlightView->SetActive(true);
+    _spotlightAd->Initialize(campaign);
+    _isSpotlightReady = false;
+    RaiseSpotlightEvent(AdEventType::AdShown, "shown", campaign);
+    StartRoutine(RequestAd(kNextRequestDelay));
+}
+
+void VT_DoveduRuv::HideAd() {
+    if (_spotlightAd && _spotlightView->IsActiveSelf()) {
+        _spotlightView->SetActive(false);
+        _spotlightAd->HideAd();
+        VantorraEvents::RaiseAdEvent(AdType::Spotlight, AdEventType::AdHidden);
+    }
+    _isSpotlightReady = false;
+}
+
+void VT_DoveduRuv::OnDestroy() { VantorraEvents::OnSpotlightClosed.Unsubscribe(*this, &VT_DoveduRuv::ShowAd); }
+
+void VT_DoveduRuv::LoadCache() {
+    _dataFilePath = Files::InDataFolder(dataFileName);
+    if (!Files::Exists(_dataFilePath)) return;
+
+    std::optional<CampaignDataList> cached;
+    if (!Json::ReadInto(Files::Read(_dataFilePath).value_or(""), cached)) {
+        kCrossPromoLog.Warning("The campaign cache cannot be read. Starting from the server's list.");
+    }
+    _campaigns = cached.value_or(CampaignDataList());
+}
+
+// A cached campaign keeps its name, its place in the list and, while the video's name is the same, its local copy.
+void VT_DoveduRuv::Merge() {
+    std::vector<CampaignData>& cache = _campaigns.CampaignData;
+    KeepFirstOfEachId(cache);
+    KeepFirstOfEachId(_serverCampaigns);
+    for (const CampaignData& served : _serverCampaigns) {
+        const auto cached = std::ranges::find(cache, served.ProjectId, &CampaignData::ProjectId);
+        if (cached == cache.end()) {
+            cache.push_back(served);
+            continue;
+        }
+        if (LastSegment(cached->VideoURL) != LastSegment(served.VideoURL)) cached->VideoURL = served.VideoURL;
+        cached->DownloadURL = served.DownloadURL;
+    }
+    std::erase_if(cache, [this](const CampaignData& cached) {
+        return std::ranges::count(_serverCampaigns, cached.ProjectId, &CampaignData::ProjectId) == 0;
+    });
+}
+
+void VT_DoveduRuv::Save() const {
+    if (const std::error_code error = Files::Write(_dataFilePath, Json::Write(_campaigns, Json::Style::Indented))) {
+        kCrossPromoLog.Error("Failed to save campaigns: {}", error.message());
+    }
+}
+
+// A local path in the cache is never opened as it stands. The server's address names the same copy, and brings the
+// video back when the copy has gone.
+std::string VT_DoveduRuv::VideoAddress(const CampaignData& campaign) const {
+    if (WebAddress(campaign.VideoURL)) return campaign.VideoURL;
+    return std::ranges::find(_serverCampaigns, campaign.ProjectId, &CampaignData::ProjectId)->VideoURL;
+}
+
+Routine VT_DoveduRuv::Download(int index, std::string address, std::filesystem::path file) {
+    const Http::Request request{
+        .url = address, .timeoutSeconds = kDownloadSeconds, .maxBytes = kLargestVideoBytes, .file = file};
+    const Http::Response response = co_await Http::Get(request);
+    if (response.Succeeded()) {
+        VideoReady(index, file);
+    } else {
+        kCrossPromoLog.Error("Download error: {}", response.error);
+    }
+    _requestInQueue = false;
+}
+
+void VT_DoveduRuv::VideoReady(int index, const std::filesystem::path& file) {
+    CampaignData& campaign = _campaigns.CampaignData[index];
+    campaign.VideoURL = file.string();
+    Save();
+    _readyIndex = index;
+    _isSpotlightReady = true;
+    RaiseSpotlightEvent(AdEventType::AdLoaded, "ready", campaign);
+}
+
+bool VT_DoveduRuv::CreateView() {
+    const std::string path = TemplatePath(SharedUtils::GameOrientation());
+    if (const Ref<Object> original = Resources::LoadTemplate(path)) {
+        _spotlightView = Instantiate(*original, Owner());
+        _spotlightAd = _spotlightView->Get<VT_SpotlightAd>();
+    } else {
+        kCrossPromoLog.Error("There is no spotlight template at {}", path);
+    }
+    return static_cast<bool>(_spotlightAd);
+}
+
+}  // namespace TamselGames::Vantorra

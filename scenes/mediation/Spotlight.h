@@ -1,0 +1,8 @@
+#pragma once
+
+namespace scenes {
+
+// The cross-promotion's framed video, for both orientations.
+void RegisterSpotlightTemplates();
+
+}  // namespace scenes
