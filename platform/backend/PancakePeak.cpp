@@ -42,7 +42,7 @@ void Pancake(Easel& easel, Vec2 place, float squash) {
 void Topping(Easel& easel, Vec2 top, float grown) {
     const Color syrup = Rgb(0x8f3f14);
     easel.Box(top + Vec2(0, 2), Vec2(92, 9) * grown, 5, syrup);
-    for (const Vec2 drip : {Vec2(-32, 26), Vec2(-6, 15), Vec2(27, 36)}) {
+    for (const Vec2& drip : {Vec2(-32, 26), Vec2(-6, 15), Vec2(27, 36)}) {
         easel.Box(top + Vec2(drip.x, drip.y / 2) * grown, Vec2(9, drip.y) * grown, 5, syrup);
     }
     easel.Box(top + Vec2(-10, -8) * grown, Vec2(30, 15) * grown, 4, Rgb(0xffef8a), -0.08f);

@@ -1,5 +1,7 @@
 #include "platform/backend/Trailer.h"
 
+#include "engine/animation/Tween.h"
+
 namespace platform {
 namespace {
 
@@ -34,9 +36,6 @@ void Trailer::PaintCard(float seconds) {
     easel.Caption(storyboard.slogan, kMiddle + Vec2(0, 30), 23 * Spring((shown - 0.25f) / 0.35f), kWhite, shadow);
 }
 
-float Spring(float progress) {
-    const float left = Clamp01(progress) - 1;
-    return 1 + left * left * (2.7f * left + 1.7f);
-}
+float Spring(float progress) { return Eased(Ease::OutBack, Clamp01(progress)); }
 
 }  // namespace platform

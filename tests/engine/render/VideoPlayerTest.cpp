@@ -45,7 +45,7 @@ TEST_F(Video, PlaysInRealTimeAndReportsItsEnd) {
 TEST_F(Video, ALoopReportsEveryRound) {
     player.loop = true;
     Play("film.mp4", TestVideo(1));
-    RunFor(3.6);
+    RunFor(3.55);
     EXPECT_EQ(ends, 3);
     EXPECT_NEAR(Brightness(), 127, 5);
 }

@@ -1,0 +1,242 @@
+#include "engine/core/Resources.h"
+#include "engine/io/Files.h"
+#include "engine/render/VideoPlayer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "mediation/VantorraEvents.h"
+#include "mediation/crosspromo/VT_DoveduRuv.h"
+#include "mediation/crosspromo/VT_SpotlightAd.h"
+#include "mediation/services/VTSettingsHelper.h"
+#include "tests/support/LoopbackServer.h"
+#include "tests/support/RunTest.h"
+#include "tests/support/TestVideo.h"
+
+using namespace TamselGames::Shared;
+using namespace TamselGames::Vantorra;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Reply = LoopbackServer::Reply;
+
+namespace {
+
+void BuildView(Object& root) {
+    VideoPlayer& player = root.Add<VideoPlayer>();
+    player.target = std::make_shared<Texture>(Bitmap(1, 1));
+    VT_SpotlightAd& view = root.Add<VT_SpotlightAd>();
+    view.gameTitleText = root.AddChild("Title").Add<Label>();
+    view.playButton = root.AddChild("Play").Add<Button>();
+}
+
+class CrossPromo : public RunTest {
+protected:
+    CrossPromo() {
+        for (const char* path : {"/a.mp4", "/b.mp4", "/c.mp4"}) server.Script(path, {Reply::Ok(film)});
+    }
+
+    CampaignData Campaign(int id, const std::string& video) const {
+        return {id, fmt::format("Game {}", id), fmt::format("https://store.example/{}", id), server.Address() + video};
+    }
+
+    void Launch(std::optional<std::vector<CampaignData>> served) {
+        Relaunch();
+        Resources::RegisterTemplate(VT_DoveduRuv::TemplatePath(Orientation::Landscape), BuildView);
+        VTSettingsHelper::_campaigns() = std::move(served);
+        manager = Object::Create("Vantorra").Add<VT_DoveduRuv>();
+        manager->Initialize();
+    }
+    void Launch(std::initializer_list<CampaignData> served) { Launch(std::vector(served)); }
+
+    bool BecomesReady() {
+        return Eventually([&] { return manager->IsSpotlightReady(); });
+    }
+    bool EventuallyLogs(std::string_view text) {
+        return Eventually([&] { return Logged(text); }, 130);
+    }
+    void RequestAd() { manager->StartRoutine(manager->RequestAd(0)); }
+
+    VT_SpotlightAd& View() const { return *manager->Owner().GetInChildren<VT_SpotlightAd>(); }
+    VideoPlayer& Player() const { return *View().Owner().Get<VideoPlayer>(); }
+    std::filesystem::path CacheFile() const { return dataFolder.Path() / "CampaignsData.json"; }
+    std::string CopyOf(const std::string& video) const { return dataFolder.Path() / "doveduruv" / video; }
+
+    std::vector<CampaignData> Cached() const {
+        return Json::Read<VT_DoveduRuv::CampaignDataList>(Files::Read(CacheFile()).value()).value().CampaignData;
+    }
+
+    std::vector<std::string> VideoFiles() const {
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(dataFolder.Path())) {
+            if (entry.is_regular_file() && entry.path() != CacheFile()) files.push_back(entry.path());
+        }
+        return files;
+    }
+
+    const std::string film = TestVideo(8);
+    LoopbackServer server;
+    Ref<VT_DoveduRuv> manager;
+};
+
+TEST_F(CrossPromo, AVideoIsFetchedOnceAndKeptForLaterRuns) {
+    for (const char* video : {"/a.mp4", "/a.mp4", "/a.mp4?token=2"}) {
+        Launch({Campaign(7, video)});
+        RunFor(0.9);
+        EXPECT_FALSE(manager->IsSpotlightReady());
+        ASSERT_TRUE(BecomesReady());
+        EXPECT_TRUE(Logged("Spotlight ad ready for project Id (7) project name (Game 7)"));
+        EXPECT_EQ(Cached().at(0).VideoURL, CopyOf("7/a.mp4"));
+        EXPECT_EQ(Files::Read(CopyOf("7/a.mp4")), film);
+        EXPECT_EQ(server.Requests().size(), 1u);
+    }
+}
+
+TEST_F(CrossPromo, ACopyThatHasGoneIsFetchedAgain) {
+    Launch({Campaign(7, "/a.mp4")});
+    ASSERT_TRUE(BecomesReady());
+    Files::Delete(CopyOf("7/a.mp4"));
+    Launch({Campaign(7, "/a.mp4")});
+    ASSERT_TRUE(BecomesReady());
+    EXPECT_EQ(Files::Read(CopyOf("7/a.mp4")), film);
+}
+
+TEST_F(CrossPromo, TheServersListIsMergedIntoTheCache) {
+    Launch({Campaign(1, "/a.mp4"), Campaign(2, "/b.mp4"), Campaign(3, "/b.mp4")});
+    ASSERT_TRUE(BecomesReady());
+    Launch({Campaign(4, "/a.mp4"),
+            Campaign(3, "/c.mp4"),
+            {1, "Renamed", "https://store.example/new", "https://moved.example/a.mp4"}});
+
+    const std::vector<CampaignData> expected{
+        {1, "Game 1", "https://store.example/new", CopyOf("1/a.mp4")}, Campaign(3, "/c.mp4"), Campaign(4, "/a.mp4")};
+    EXPECT_EQ(Json::Write(Cached()), Json::Write(expected));
+}
+
+TEST_F(CrossPromo, NoCacheStopsTheStartUp) {
+    const std::pair<std::string, std::string> namesByCache[] = {
+        {"{ damaged", "Game 7"},
+        {"null", "Game 7"},
+        {R"({"CampaignData": null})", "Game 7"},
+        {R"({"CampaignData": [null]})", "Game 7"},
+        {R"({"CampaignData": [{"ProjectId": "seven"}]})", "Game 7"},
+        {R"({"CampaignData": [{"ProjectId": 7, "ProjectName": "First", "VideoURL": null}, {"ProjectId": 7}]})", "First"},
+        {R"({"CampaignData": [{"ProjectId": 7, "ProjectName": "Moved", "VideoURL": "/etc/a.mp4"}]})", "Moved"},
+    };
+    for (const auto& [cache, name] : namesByCache) {
+        SCOPED_TRACE(cache);
+        ASSERT_FALSE(Files::Write(CacheFile(), cache));
+        Launch({Campaign(7, "/a.mp4")});
+        ASSERT_TRUE(BecomesReady());
+        ASSERT_EQ(Cached().size(), 1u);
+        EXPECT_EQ(Cached()[0].ProjectName, name);
+        EXPECT_EQ(Cached()[0].VideoURL, CopyOf("7/a.mp4"));
+    }
+}
+
+TEST_F(CrossPromo, AFailedDownloadLeavesNoFileAndTheNextRequestMovesOn) {
+    for (const Reply& reply : {Reply::Status(404), Reply::CutShort(film), Reply::Stalled(),
+                               Reply::RedirectTo("file:///etc/passwd")}) {
+        server.Script("/bad.mp4", {reply});
+        Launch({Campaign(1, "/bad.mp4"), Campaign(2, "/b.mp4")});
+        host->frameSeconds = 0.25;
+        ASSERT_TRUE(EventuallyLogs("[DOVEDURUV] Download error: "));
+        EXPECT_FALSE(manager->IsSpotlightReady());
+        EXPECT_THAT(VideoFiles(), IsEmpty());
+    }
+    RequestAd();
+    EXPECT_TRUE(EventuallyLogs("ready for project Id (2)"));
+}
+
+TEST_F(CrossPromo, AHostileAddressOpensNothingAndPlacesNothingOutsideItsFolder) {
+    for (const std::string& address :
+         {std::string("/etc/passwd"), std::string("file:///etc/passwd"), std::string("ftp://127.0.0.1/a.mp4"),
+          std::string("../a.mp4"), std::string(), server.Address() + "/videos/..", server.Address() + "/a\\.."}) {
+        Launch({{7, "Game", "", address}});
+        EXPECT_TRUE(EventuallyLogs("Download error: ")) << address;
+    }
+    EXPECT_THAT(server.Requests(), IsEmpty());
+
+    server.Script("/../../out.mp4", {Reply::Ok(film)});
+    Launch({Campaign(7, "/..%2F..%2Fout.mp4")});
+    ASSERT_TRUE(BecomesReady());
+    EXPECT_THAT(VideoFiles(), ElementsAre(CopyOf("7/..%2F..%2Fout.mp4")));
+}
+
+TEST_F(CrossPromo, OverlappingDownloadsEachUpdateTheirOwnCampaign) {
+    server.Script("/slow.mp4", {Reply::Stalled()});
+    Launch({Campaign(1, "/a.mp4"), Campaign(2, "/slow.mp4")});
+    RequestAd();
+    RequestAd();
+    ASSERT_TRUE(BecomesReady());
+    EXPECT_TRUE(Logged("Spotlight ad request already in queue."));
+    EXPECT_EQ(Cached().at(0).VideoURL, CopyOf("1/a.mp4"));
+    EXPECT_EQ(Cached().at(1).VideoURL, server.Address() + "/slow.mp4");
+    manager->ShowAd();
+    EXPECT_EQ(View().gameTitleText->Text(), "Game 1");
+}
+
+TEST_F(CrossPromo, EachVideoIsFollowedByTheNextCampaignsInTurn) {
+    Launch({Campaign(1, "/a.mp4"), Campaign(2, "/b.mp4"), Campaign(3, "/c.mp4")});
+    std::vector<std::string> titles;
+    VantorraEvents::OnSpotlightShown.Subscribe([&](const std::string&) { titles.push_back(View().gameTitleText->Text()); });
+    ASSERT_TRUE(BecomesReady());
+    manager->ShowAd();
+    RunFor(25);
+    EXPECT_THAT(titles, ElementsAre("Game 1", "Game 2", "Game 3", "Game 1"));
+    EXPECT_EQ(TimesLogged("Spotlight ad closed for project Id"), 3);
+    EXPECT_EQ(manager->Owner().Children().size(), 1u);
+}
+
+TEST_F(CrossPromo, HidingStopsTheVideoAndGivesUpThePreparedOne) {
+    Launch({Campaign(1, "/a.mp4"), Campaign(2, "/b.mp4"), Campaign(3, "/c.mp4")});
+    int hidden = 0;
+    VantorraEvents::OnSpotlightHidden.Subscribe([&](const std::string&) { ++hidden; });
+    ASSERT_TRUE(BecomesReady());
+    manager->ShowAd();
+    ASSERT_TRUE(BecomesReady());
+    manager->HideAd();
+    manager->HideAd();
+    manager->ShowAd();
+    EXPECT_EQ(hidden, 1);
+    EXPECT_FALSE(View().Owner().IsActive());
+    EXPECT_FALSE(Player().IsPlaying());
+    EXPECT_EQ(Player().target->Pixels().width, 1);
+
+    RequestAd();
+    ASSERT_TRUE(BecomesReady());
+    manager->ShowAd();
+    EXPECT_EQ(View().gameTitleText->Text(), "Game 3");
+    EXPECT_TRUE(Player().IsPlaying());
+}
+
+TEST_F(CrossPromo, ThePlayButtonOpensOnlyWebAndStoreLinks) {
+    for (const std::string link : {"https://store.example/7", "file:///bin/sh"}) {
+        Launch({{7, "Game", link, server.Address() + "/a.mp4"}});
+        ASSERT_TRUE(BecomesReady());
+        manager->ShowAd();
+        View().playButton->onClick.Invoke();
+        EXPECT_EQ(host->openedLinks, link.starts_with("https") ? std::vector{link} : std::vector<std::string>());
+        EXPECT_TRUE(Logged("Spotlight ad clicked for project Id (7) project name (Game)"));
+    }
+}
+
+TEST_F(CrossPromo, NeitherABadDiskNorAVideoThatDoesNotDecodeStopsIt) {
+    ASSERT_FALSE(Files::Write(CopyOf("7/a.mp4"), "<html>"));
+    Launch({Campaign(7, "/a.mp4")});
+    Files::FailWritesAt(Files::WriteStep::Write);
+    ASSERT_TRUE(BecomesReady());
+    manager->ShowAd();
+    EXPECT_TRUE(Logged("[DOVEDURUV] Failed to save campaigns: "));
+    EXPECT_TRUE(Logged("Cannot play the video"));
+}
+
+TEST_F(CrossPromo, WithoutCampaignsNothingIsShown) {
+    for (const auto& served : {std::optional<std::vector<CampaignData>>(), {std::vector<CampaignData>()}}) {
+        Launch(served);
+        RequestAd();
+        RunFor(2);
+        manager->ShowAd();
+        EXPECT_THAT(manager->Owner().Children(), IsEmpty());
+        EXPECT_EQ(Logged("Campaign data is null. Cannot initialize."), !served);
+    }
+}
+
+}  // namespace
