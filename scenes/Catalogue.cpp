@@ -1,11 +1,15 @@
 #include "scenes/Catalogue.h"
 
+#include "platform/backend/BuiltInBackend.h"
+#include "scenes/mediation/Spotlight.h"
 #include "scenes/place/Street.h"
 #include "scenes/shell/Faders.h"
 
 namespace scenes {
 
 void RegisterAll() {
+    platform::BuiltInBackend::Install();
+    RegisterSpotlightTemplates();
     RegisterFaders();
     RegisterStreet();
 }

@@ -68,7 +68,8 @@ void VideoReader::CopyTo(Bitmap& picture) {
     picture.bytes.resize(size + kSlackBytes);
     std::uint8_t* const planes[4]{picture.bytes.data()};
     const int strides[4]{rowBytes};
-    if (state->converter) sws_scale(state->converter.get(), frame.data, frame.linesize, 0, frame.height, planes, strides);
+    if (state->converter)
+        sws_scale(state->converter.get(), frame.data, frame.linesize, 0, frame.height, planes, strides);
     picture.bytes.resize(size);
 }
 

@@ -39,7 +39,9 @@ std::string TimeInAmsterdam(const char* format) {
     using namespace std::chrono_literals;
     const date::sys_seconds now{std::chrono::seconds(Host::Current().UnixMilliseconds() / 1000)};
     const date::year thisYear = date::year_month_day(date::floor<date::days>(now)).year();
-    const auto clocksChange = [&](date::month in) { return date::sys_days(thisYear / in / date::Sunday[date::last]) + 1h; };
+    const auto clocksChange = [&](date::month in) {
+        return date::sys_days(thisYear / in / date::Sunday[date::last]) + 1h;
+    };
     const bool isSummer = now >= clocksChange(date::March) && now < clocksChange(date::October);
     return date::format(format, now + (isSummer ? 2h : 1h));
 }
@@ -59,7 +61,8 @@ void BuiltInBackend::StallFor(double seconds) { stalledUntil = Time::RealNow() +
 
 std::optional<Http::Response> BuiltInBackend::Answer(const Url& url) {
     if (Time::RealNow() < stalledUntil) return std::nullopt;
-    if (health == Health::Down || !Host::Current().IsOnline()) return Http::Response{.error = "Couldn't connect to server"};
+    if (health == Health::Down || !Host::Current().IsOnline())
+        return Http::Response{.error = "Couldn't connect to server"};
     if (health == Health::ServerError) return Http::Response{.status = 500};
     if (health == Health::Rubbish) return Ok("<html>Welcome to the lobby's wireless network</html>");
 

@@ -10,7 +10,8 @@ constexpr float kPlaySeconds = 4.5f, kWipeSeconds = 0.4f, kTotalSeconds = 6.5f;
 
 }  // namespace
 
-Trailer::Trailer(const Storyboard& shown) : storyboard(shown), writer(Easel::kWidth, Easel::kHeight, kPicturesPerSecond) {}
+Trailer::Trailer(const Storyboard& shown)
+    : storyboard(shown), writer(Easel::kWidth, Easel::kHeight, kPicturesPerSecond) {}
 
 std::optional<std::string> Trailer::Advance() {
     const float seconds = float(pictures++) / kPicturesPerSecond;

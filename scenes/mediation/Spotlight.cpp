@@ -60,7 +60,8 @@ void BuildSpotlight(Object& root, const Framing& framing) {
     AddVideo(frame, player, view);
 
     const auto footer = Row(frame, kRim);
-    const auto title = Text(footer, "", {.size = 21, .bold = true, .align = Align::Start}).Size({0, kFooterHeight}).Grow();
+    const auto title =
+        Text(footer, "", {.size = 21, .bold = true, .align = Align::Start}).Size({0, kFooterHeight}).Grow();
     title->style.richText = false;
     view.gameTitleText = title;
     view.playButton = TextButton(footer, "Get", {.style = Style::Good, .icon = Icon("play"), .height = kFooterHeight});

@@ -117,7 +117,8 @@ TEST_F(CrossPromo, NoCacheStopsTheStartUp) {
         {R"({"CampaignData": null})", "Game 7"},
         {R"({"CampaignData": [null]})", "Game 7"},
         {R"({"CampaignData": [{"ProjectId": "seven"}]})", "Game 7"},
-        {R"({"CampaignData": [{"ProjectId": 7, "ProjectName": "First", "VideoURL": null}, {"ProjectId": 7}]})", "First"},
+        {R"({"CampaignData": [{"ProjectId": 7, "ProjectName": "First", "VideoURL": null}, {"ProjectId": 7}]})",
+         "First"},
         {R"({"CampaignData": [{"ProjectId": 7, "ProjectName": "Moved", "VideoURL": "/etc/a.mp4"}]})", "Moved"},
     };
     for (const auto& [cache, name] : namesByCache) {
@@ -132,8 +133,8 @@ TEST_F(CrossPromo, NoCacheStopsTheStartUp) {
 }
 
 TEST_F(CrossPromo, AFailedDownloadLeavesNoFileAndTheNextRequestMovesOn) {
-    for (const Reply& reply : {Reply::Status(404), Reply::CutShort(film), Reply::Stalled(),
-                               Reply::RedirectTo("file:///etc/passwd")}) {
+    for (const Reply& reply :
+         {Reply::Status(404), Reply::CutShort(film), Reply::Stalled(), Reply::RedirectTo("file:///etc/passwd")}) {
         server.Script("/bad.mp4", {reply});
         Launch({Campaign(1, "/bad.mp4"), Campaign(2, "/b.mp4")});
         host->frameSeconds = 0.25;
@@ -176,7 +177,8 @@ TEST_F(CrossPromo, OverlappingDownloadsEachUpdateTheirOwnCampaign) {
 TEST_F(CrossPromo, EachVideoIsFollowedByTheNextCampaignsInTurn) {
     Launch({Campaign(1, "/a.mp4"), Campaign(2, "/b.mp4"), Campaign(3, "/c.mp4")});
     std::vector<std::string> titles;
-    VantorraEvents::OnSpotlightShown.Subscribe([&](const std::string&) { titles.push_back(View().gameTitleText->Text()); });
+    VantorraEvents::OnSpotlightShown.Subscribe(
+        [&](const std::string&) { titles.push_back(View().gameTitleText->Text()); });
     ASSERT_TRUE(BecomesReady());
     manager->ShowAd();
     RunFor(25);
