@@ -1,0 +1,132 @@
+#include <climits>
+
+#include "engine/io/Files.h"
+#include "kit/save/LMF_SaveSystem.h"
+#include "kit/save/Wtf8.h"
+#include "shared/SharedUtils.h"
+#include "tests/kit/KitTest.h"
+#include "tests/support/Rubbish.h"
+
+using namespace LMF_SaveSystem;
+using enum Files::WriteStep;
+
+namespace {
+
+using Save = KitTest;
+
+TEST_F(Save, TheFirstStartWritesTheDefaultsScrambled) {
+    GameManager::Instance().InitializeGame();
+    const std::string file = Files::Read(GetSavePath()).value();
+    EXPECT_EQ(Wtf8::Encode(EncryptDecryptData(Wtf8::Decode(file).value())),
+              R"({"isOnBoarded":true,"MusicVolume":true,"SFXVolume":true,"GraphicsQuality":0,"Level":1,"Coins":100,)"
+              R"("Gems":0,"PlayersData":[],"DoveduRuvCounter":0,"DoveduRuvConditionalCounter":0,)"
+              R"("DailyRewardClaimTime":"","RewardDay":1,"sensitivity":0.0})");
+    EXPECT_THAT(file, testing::Not(testing::HasSubstr("Coins")));
+}
+
+// Were one of these to change, every player would lose their save.
+TEST_F(Save, TheKeysStayWhatTheyAre) {
+    EXPECT_EQ(GetIntegerValue(), 772277774);
+    Shared::SharedUtils::ProjectID() = 1207;
+    EXPECT_EQ(GetIntegerValue(), 1645078116);
+}
+
+TEST_F(Save, TheFileIsReadOnceAndTheEventRaisedEveryTime) {
+    SaveData::AddCoins(5);
+    Restart();
+    int raised = 0;
+    GameManager::Instance().OnGameInitialized.Subscribe([&] { raised += SaveData::Instance().Coins == 105; });
+    GameManager::Instance().InitializeGame();
+    GameManager::Instance().InitializeGame();
+    EXPECT_EQ(raised, 2);
+    EXPECT_EQ(TimesLogged("Game save file successfully loaded from: "), 1);
+}
+
+TEST_F(Save, SurvivesKeysThatTurnTheTextIntoSurrogates) {
+    // The letter U+0416 lands on the other half, so that pairs form as well.
+    for (const int half : {0xD800, 0xDC00}) {
+        int& id = Shared::SharedUtils::ProjectID();
+        while ((GetIntegerValue() & 0xFC00) != half) ++id;
+        const int found = id;
+        for (const bool writing : {true, false}) {
+            Restart();
+            LMFSettings::Instance().ProjectID = found;
+            if (writing) SaveData::Instance().DailyRewardClaimTime = "aЖa😀";
+            SaveData::AddGems(1);
+        }
+        EXPECT_EQ(SaveData::Instance().DailyRewardClaimTime, "aЖa😀");
+        EXPECT_EQ(SaveData::Instance().Gems, 2);
+    }
+}
+
+TEST_F(Save, AFailureAtAnyStepLeavesTheOldRecordOrTheNew) {
+    for (const auto step : {Create, Write, Sync, Close, Rename, SyncFolder}) {
+        const int before = SaveData::Instance().Coins;
+        Files::FailWritesAt(step);
+        SaveData::AddCoins(1);
+        EXPECT_TRUE(Logged("Failed to write the game save file"));
+        Restart();
+        EXPECT_EQ(SaveData::Instance().Coins, step == SyncFolder ? before + 1 : before);
+        EXPECT_TRUE(Logged("successfully loaded"));
+    }
+}
+
+TEST_F(Save, TheLegacyFileWinsAndGoesOnlyOnceItsContentIsSafe) {
+    SaveData::AddCoins(1);
+    Restart();
+    ASSERT_FALSE(Files::Write(GetLegacySavePath(), "\xEF\xBB\xBF{\"Coins\":7,\"Retired\":1}"));
+    Files::FailWritesAt(Sync);
+    EXPECT_EQ(SaveData::Instance().Coins, 7);
+    EXPECT_TRUE(Files::Exists(GetLegacySavePath()));
+
+    Files::FailWritesAt(std::nullopt);
+    SaveData::AddCoins(1);
+    EXPECT_FALSE(Files::Exists(GetLegacySavePath()));
+    EXPECT_EQ(OnDisk().Coins, 8);
+}
+
+TEST_F(Save, AFileThatCannotBeReadGivesWayToTheDefaults) {
+    std::vector<std::string> texts = UnreadableJson();
+    texts.push_back(R"({"Coins":5,"Level":"two"})");
+    for (const std::string& text : texts) {
+        for (const bool legacy : {false, true}) {
+            Restart();
+            GameManager::Instance();
+            const std::optional<std::u16string> units = Wtf8::Decode(text);
+            const std::string bytes = units && !legacy ? Wtf8::Encode(EncryptDecryptData(*units)) : text;
+            ASSERT_FALSE(Files::Write(legacy ? GetLegacySavePath() : GetSavePath(), bytes));
+
+            GameManager::Instance().InitializeGame();
+            EXPECT_EQ(Json::Write(OnDisk()), Json::Write(SaveData()));
+            EXPECT_EQ(Logged("Game save file is invalid or has been modified !"), !legacy);
+            EXPECT_FALSE(Files::Exists(GetLegacySavePath()));
+        }
+    }
+}
+
+TEST_F(Save, BalancesNeitherWrapRoundNorGoIntoDebt) {
+    SaveData::RemoveCoins(101);
+    EXPECT_EQ(OnDisk().Coins, 100);
+    SaveData::AddCoins(INT_MAX);
+    SaveData::AddGems(INT_MIN);
+    SaveData::AddGems(-1);
+    EXPECT_EQ(OnDisk().Coins, INT_MAX);
+    EXPECT_EQ(OnDisk().Gems, INT_MIN);
+
+    SaveData::Reset();
+    EXPECT_EQ(Json::Write(OnDisk()), Json::Write(SaveData()));
+}
+
+TEST_F(Save, CoinsAreShortenedForDisplay) {
+    const std::pair<int, const char*> cases[] = {
+        {-5000, "-5000"},      {999, "999"},         {1005, "1.01K"},   {2000, "2K"},          {2500, "2.5K"}, {2550, "2.55K"},
+        {999'999, "1000.00K"}, {1'234'567, "1.23M"}, {1'500'000, "2M"}, {2'000'000'000, "2B"}, {INT_MAX, "2.15B"}};
+    for (const auto& [coins, expected] : cases) {
+        SaveData::Instance().Coins = coins;
+        std::string text = SaveData::GetCoins();
+        std::ranges::replace(text, ',', '.');
+        EXPECT_EQ(text, expected);
+    }
+}
+
+}  // namespace
