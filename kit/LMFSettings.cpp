@@ -14,8 +14,8 @@ using TamselGames::Vantorra::VTSettings;
 namespace {
 
 struct Loaded {
-    LMFSettings settings =
-        Json::Read<LMFSettings>(Resources::LoadJsonText(LMFSettings::kResourcePath).value_or("")).value_or(LMFSettings());
+    LMFSettings settings = Json::Read<LMFSettings>(Resources::LoadJsonText(LMFSettings::kResourcePath).value_or(""))
+                               .value_or(LMFSettings());
 };
 
 // By Platforms.

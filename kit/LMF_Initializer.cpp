@@ -68,8 +68,8 @@ bool LMF_Initializer::Apply(const std::string& reply) {
     kMediationLog.Info("Project Data: {}", MaskSecrets(reply));
 
     const ProjectConfig& config = *project.ProjectConfig;
-    LMFSettings::OverrideProjectSettings(config.IsTestAdsEnabled, config.IsShowAdsEnabled, config.IsShowCrossPromoEnabled,
-                                         config.IsLogsEnabled);
+    LMFSettings::OverrideProjectSettings(config.IsTestAdsEnabled, config.IsShowAdsEnabled,
+                                         config.IsShowCrossPromoEnabled, config.IsLogsEnabled);
     if (HasEntries(project.AdPlacements, "ad placements")) {
         kKitLog.Info("Overriding Ad placements.");
         LMFSettings::OverridePlacements(ToKitPlacements(*project.AdPlacements));

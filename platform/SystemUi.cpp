@@ -2,6 +2,7 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/core/Application.h"
+#include "engine/core/PerRun.h"
 #include "engine/ui/Canvas.h"
 
 namespace platform::SystemUi {
@@ -21,6 +22,23 @@ void AddParagraph(Object& card, std::string_view text, TextStyle style, Color co
     if (!text.empty()) RectOf(Text(card, text, {}, style, color)).fitHeight = true;
 }
 
+// The open dialogs' screens, the oldest first. Only that one is shown, so that none hides another.
+struct OpenDialogs {
+    void ShowOldest() {
+        std::erase_if(screens, [](const Ref<Object>& screen) { return !screen; });
+        for (const Ref<Object>& screen : screens) screen->SetActive(screen == screens.front());
+    }
+
+    std::vector<Ref<Object>> screens;
+};
+
+void Close(Object& screen) {
+    screen.SetActive(false);
+    screen.Destroy();
+    std::erase(PerRun<OpenDialogs>().screens, Ref(screen));
+    PerRun<OpenDialogs>().ShowOldest();
+}
+
 void AddChoices(Object& card, Object& screen, const std::vector<Choice>& choices) {
     Layout& row = Line(card, Layout::Kind::Row, {0, kChoiceHeight + 8}, 14);
     row.alignY = Align::End;
@@ -32,8 +50,7 @@ void AddChoices(Object& card, Object& screen, const std::vector<Choice>& choices
         button.onClick.Wire([screen = Ref(screen), onChosen = choice.onChosen] {
             // Two fingers can lift in one frame, and only the first may choose.
             if (!screen->IsActiveSelf()) return;
-            screen->SetActive(false);
-            screen->Destroy();
+            Close(*screen);
             if (onChosen) Application::Post(onChosen);
         });
     }
@@ -103,6 +120,8 @@ Object& Show(const Dialog& dialog) {
 
     card.SetLocalScale(Vec3(0.92f));
     Tween::Scale(card, Vec3(1), 0.18f).InRealTime();
+    PerRun<OpenDialogs>().screens.emplace_back(screen);
+    PerRun<OpenDialogs>().ShowOldest();
     return card;
 }
 

@@ -51,7 +51,7 @@ struct Dialog {
 };
 
 // Shows a card over a dimmed screen that takes all pointers. A choice closes it, and is reported at the start of the
-// next frame. Returns the card, a column to which more can be added.
+// next frame. A dialog waits until those before it have closed. Returns the card, a column to which more can be added.
 Object& Show(const Dialog& dialog);
 
 }  // namespace platform::SystemUi

@@ -91,7 +91,8 @@ void LMF_GameController::HideLevelBrief() {
 
 void LMF_GameController::OpenSettings() {
     const Ref<LMF_GameSettings> settings = LMF_GameSettings::Instance();
-    if (!settings) return kKitLog.Error("LMF_GameSettings is not present in the scene or it is disabled: OpenSettings()");
+    if (!settings)
+        return kKitLog.Error("LMF_GameSettings is not present in the scene or it is disabled: OpenSettings()");
 
     LMF_SFXController::IfAvailable(&LMF_SFXController::PauseMusicLoop);
     GameManager::Instance().CurrentGameState = GameState::GamePaused;

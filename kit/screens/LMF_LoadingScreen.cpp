@@ -21,7 +21,9 @@ constexpr float kFinishingRate = 5;
 // Where a load stops while its activation is held back.
 constexpr float kLoaded = 0.9f;
 
-float Eased(float from, float to, float rate) { return std::lerp(from, to, std::clamp(rate * Time::Delta(), 0.f, 1.f)); }
+float Eased(float from, float to, float rate) {
+    return std::lerp(from, to, std::clamp(rate * Time::Delta(), 0.f, 1.f));
+}
 
 }  // namespace
 

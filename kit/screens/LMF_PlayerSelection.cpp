@@ -52,7 +52,8 @@ void LMF_PlayerSelection::GetPlayerInfo() {
 void LMF_PlayerSelection::ShowAttributes(const PlayerAttributes& player) {
     const std::vector<Ref<Image>>& bars = SelectionUI.AtrributeFillBars;
     if (bars.size() != player.Attributes.size()) {
-        return Log::Error("Quanitity of UI attribute fillbars and Player # {} atrributes do not match !", currentPlayer + 1);
+        return Log::Error("Quanitity of UI attribute fillbars and Player # {} atrributes do not match !",
+                          currentPlayer + 1);
     }
     for (std::size_t i = 0; i < bars.size(); ++i) bars[i]->fillAmount = static_cast<float>(player.Attributes[i]) / 100;
 }
@@ -90,7 +91,8 @@ void LMF_PlayerSelection::PurchasePlayerVirtual() {
     const PlayerAttributes& player = Players[currentPlayer];
     SaveData& record = SaveData::Instance();
     if (record.Coins < player.VirtualItemPrice) {
-        platform::ShowAlert({"Purchase Failed", fmt::format("You need {} coins to buy this item.", player.VirtualItemPrice)});
+        platform::ShowAlert(
+            {"Purchase Failed", fmt::format("You need {} coins to buy this item.", player.VirtualItemPrice)});
     } else {
         record.Coins -= player.VirtualItemPrice;
         record.PlayersData[currentPlayer].isUnlocked = true;

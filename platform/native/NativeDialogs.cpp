@@ -41,11 +41,12 @@ void ShowShareSheet(const std::string& text, const std::string& link, std::funct
         Host::Current().SetClipboard(shared);
         onClosed(ShareResult::Done);
     };
-    SystemUi::Show({.name = "ShareSheet",
-                    .icon = Icon("share-variant"),
-                    .title = "Share",
-                    .message = text,
-                    .choices = {{"Cancel", [onClosed] { onClosed(ShareResult::Cancelled); }}, {"Copy with link", copy}}});
+    SystemUi::Show(
+        {.name = "ShareSheet",
+         .icon = Icon("share-variant"),
+         .title = "Share",
+         .message = text,
+         .choices = {{"Cancel", [onClosed] { onClosed(ShareResult::Cancelled); }}, {"Copy with link", copy}}});
 }
 
 void RequestReview() {

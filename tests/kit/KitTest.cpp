@@ -34,12 +34,14 @@ void KitTest::RegisterFader(std::string_view orientation) {
     const auto controller = std::make_shared<AnimatorController>();
     controller->parameters = {
         {"FadeOut", ParameterType::Trigger}, {"FadeIn", ParameterType::Trigger}, {"Speed", ParameterType::Float}};
-    controller->layers = {{.states = {{.name = "Clear"}, {.name = "Out", .motions = {{fadeOut}}, .speed = "Speed"}},
-                           .transitions = {{.to = "Out", .parameter = "FadeOut"}, {.to = "Clear", .parameter = "FadeIn"}}}};
-    Resources::RegisterTemplate(fmt::format("TamselGames/FadeSystem/Fader ({})", orientation), [controller](Object& fader) {
-        fader.Add<Animator>(controller);
-        fader.Add<FadeEvents>();
-    });
+    controller->layers = {
+        {.states = {{.name = "Clear"}, {.name = "Out", .motions = {{fadeOut}}, .speed = "Speed"}},
+         .transitions = {{.to = "Out", .parameter = "FadeOut"}, {.to = "Clear", .parameter = "FadeIn"}}}};
+    Resources::RegisterTemplate(fmt::format("TamselGames/FadeSystem/Fader ({})", orientation),
+                                [controller](Object& fader) {
+                                    fader.Add<Animator>(controller);
+                                    fader.Add<FadeEvents>();
+                                });
 }
 
 LMF_SFXController& KitTest::AddAudio() {
@@ -62,7 +64,8 @@ void KitTest::Click(Button& button) {
 std::string KitTest::DialogText() {
     std::string text;
     FindObject([&text](const Object& object) {
-        if (const Ref<Label> label = object.Get<Label>(); label && object.IsOnSystemLayer()) text += label->Text() + "\n";
+        if (const Ref<Label> label = object.Get<Label>(); label && object.IsOnSystemLayer())
+            text += label->Text() + "\n";
         return false;
     });
     return text;
@@ -77,7 +80,7 @@ void KitTest::Choose(std::string_view caption) {
 
 int KitTest::AdRequests(Shared::PlacementNames placement) {
     Step(2);
-    return TimesLogged(fmt::format("@@", NameOf(placement)));
+    return TimesLogged(fmt::format("Placement [{}] has not been added", NameOf(placement)));
 }
 
 SaveData KitTest::OnDisk() {

@@ -80,10 +80,10 @@ protected:
             screen->Players = {{"Ada", scene.AddChild("Ada"), "", {50}},
                                {"Bo", scene.AddChild("Bo"), "Buy me", {80}, ItemPurchaseTypes::VirtualItem, 150},
                                {"Cy", scene.AddChild("Cy"), "Level 5", {}, ItemPurchaseTypes::LevelBased, 0, 5}};
-            screen->SelectionUI = ui = {Child<Label>(scene),  Child<Label>(scene), scene.AddChild("Info"),
-                                        Child<Label>(scene),  Child<Button>(scene), Child<Label>(scene),
-                                        {Child<Image>(scene)}, Child<Button>(scene), Child<Button>(scene),
-                                        Child<Button>(scene)};
+            screen->SelectionUI =
+                ui = {Child<Label>(scene),  Child<Label>(scene), scene.AddChild("Info"), Child<Label>(scene),
+                      Child<Button>(scene), Child<Label>(scene), {Child<Image>(scene)},  Child<Button>(scene),
+                      Child<Button>(scene), Child<Button>(scene)};
         });
     }
 

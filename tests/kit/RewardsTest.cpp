@@ -133,10 +133,15 @@ TEST_F(DailyRewards, TheDayOnOfferGoesByTheLastClaim) {
         const char* lastClaim;
         int storedDay, paid, nextDay;
     };
-    const Case cases[] = {
-        {"2026-03-09T12:01:00", 2, 0, 2},  {"2026-03-09T12:00:00", 2, 20, 3}, {"2026-03-09 06:00:00", 3, 30, 1},
-        {"2026-03-08T12:00:00", 3, 10, 2}, {"9999-01-01T00:00:00", 2, 0, 2},  {"last Tuesday", 2, 20, 3},
-        {"", 0, 10, 2},                    {"", -2'147'483'647, 10, 2},       {"", 4, 10, 2}};
+    const Case cases[] = {{"2026-03-09T12:01:00", 2, 0, 2},
+                          {"2026-03-09T12:00:00", 2, 20, 3},
+                          {"2026-03-09 06:00:00", 3, 30, 1},
+                          {"2026-03-08T12:00:00", 3, 10, 2},
+                          {"9999-01-01T00:00:00", 2, 0, 2},
+                          {"last Tuesday", 2, 20, 3},
+                          {"", 0, 10, 2},
+                          {"", -2'147'483'647, 10, 2},
+                          {"", 4, 10, 2}};
     for (const auto& [lastClaim, storedDay, paid, nextDay] : cases) {
         SCOPED_TRACE(fmt::format("{}, day {}", lastClaim, storedDay));
         Restart();

@@ -118,9 +118,10 @@ TEST_F(Save, BalancesNeitherWrapRoundNorGoIntoDebt) {
 }
 
 TEST_F(Save, CoinsAreShortenedForDisplay) {
-    const std::pair<int, const char*> cases[] = {
-        {-5000, "-5000"},      {999, "999"},         {1005, "1.01K"},   {2000, "2K"},          {2500, "2.5K"}, {2550, "2.55K"},
-        {999'999, "1000.00K"}, {1'234'567, "1.23M"}, {1'500'000, "2M"}, {2'000'000'000, "2B"}, {INT_MAX, "2.15B"}};
+    const std::pair<int, const char*> cases[] = {{-5000, "-5000"},      {999, "999"},         {1005, "1.01K"},
+                                                 {2000, "2K"},          {2500, "2.5K"},       {2550, "2.55K"},
+                                                 {999'999, "1000.00K"}, {1'234'567, "1.23M"}, {1'500'000, "2M"},
+                                                 {2'000'000'000, "2B"}, {INT_MAX, "2.15B"}};
     for (const auto& [coins, expected] : cases) {
         SaveData::Instance().Coins = coins;
         std::string text = SaveData::GetCoins();

@@ -41,9 +41,8 @@ TEST_F(Fades, TheLoadingScreenFillsItsBarWaitsAndBringsInTheGameWithItsMusic) {
         audio.GamePlayVolume = 0.4f;
         audio.PlayMusicLoop(SoundType::MenusMusic);
         Ref<Image> bar;
-        Enter(Scenes::LoadingScreen, [&](Object& scene) {
-            scene.Add<LMF_LoadingScreen>().LoadingBarFill = bar = Child<Image>(scene);
-        });
+        Enter(Scenes::LoadingScreen,
+              [&](Object& scene) { scene.Add<LMF_LoadingScreen>().LoadingBarFill = bar = Child<Image>(scene); });
 
         ASSERT_TRUE(Eventually([&] { return bar->fillAmount >= 0.98f; }));
         RunFor(3.2);

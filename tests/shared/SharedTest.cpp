@@ -75,15 +75,17 @@ TEST_F(Foundation, SyncsAreLookedUpInTheMetaFile) {
 }
 
 TEST(ProjectReply, AnAbsentListIsNotAnEmptyOne) {
-    const Project project = Json::Read<Project>(R"({"AdPlacements":[],"AdConfigs":[{"AdIds":{"ISKey":null}}]})").value();
+    const Project project =
+        Json::Read<Project>(R"({"AdPlacements":[],"AdConfigs":[{"AdIds":{"ISKey":null}}]})").value();
     EXPECT_TRUE(project.AdPlacements);
     EXPECT_FALSE(project.CampaignsData);
     EXPECT_FALSE(project.AdConfigs->at(0).ConfigData);
 }
 
 TEST(ProjectReply, SecretKeysAreMaskedHoweverTheyAreWritten) {
-    EXPECT_EQ(MaskSecrets(R"([{"GAGameKey":"a", "GASecretKey" : "b\"c", "\u0047adsmeAPIKey":7, "TenjinSDKKey":["d"]}])"),
-              R"([{"GAGameKey":"a","GASecretKey":"***","GadsmeAPIKey":"***","TenjinSDKKey":"***"}])");
+    EXPECT_EQ(
+        MaskSecrets(R"([{"GAGameKey":"a", "GASecretKey" : "b\"c", "\u0047adsmeAPIKey":7, "TenjinSDKKey":["d"]}])"),
+        R"([{"GAGameKey":"a","GASecretKey":"***","GadsmeAPIKey":"***","TenjinSDKKey":"***"}])");
     EXPECT_EQ(MaskSecrets(R"({"GASecretKey":"cut sh)"), "(unreadable)");
 }
 
