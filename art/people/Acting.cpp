@@ -4,7 +4,7 @@ namespace art {
 namespace {
 
 LegPosture Stepping(const Gait& gait, float phase) {
-    const float stride = gait.speed * gait.seconds * gait.contact, front = 0.42f * stride;
+    const float stride = gait.speed * gait.seconds * gait.contact, front = 0.46f * stride;
     LegPosture leg{.sole = {0.085, 0, 0}, .turnOut = 4};
     const float push = 48 + 10 * gait.vigour, strike = -20 + 12 * gait.vigour;
     if (phase < gait.contact) {
@@ -23,7 +23,7 @@ LegPosture Stepping(const Gait& gait, float phase) {
 }
 
 ArmPosture Swinging(float swing, float vigour) {
-    const Vec3 loose(0.28f - 0.02f * swing, 0.755f + 0.035f * swing + 0.04f * swing * swing, 0.05f + 0.2f * swing);
+    const Vec3 loose(0.31f - 0.02f * swing, 0.76f + 0.035f * swing + 0.04f * swing * swing, 0.05f + 0.2f * swing);
     const Vec3 pumping(0.27f - 0.05f * swing, 0.96f + 0.1f * swing, 0.11f + 0.17f * swing);
     return {.wrist = Lerp(loose, pumping, vigour),
             .elbow = {0.35, -0.3f * vigour, -1},
@@ -43,12 +43,11 @@ void Grin(Expression& face, float amount) {
     face.mouthOpen = 0.012f + 0.017f * amount;
     face.smile = 0.016f + 0.014f * amount;
     face.browLift = 0.014f * amount;
-    face.lowerLid = 50;
+    
 }
 
 void Beam(Expression& face) {
-    face.upperLid = 26;
-    face.lowerLid = -28;
+    face.upperLid = 22; face.lowerLid = -19;
 }
 
 Posture Standing(Posture stance, float phase) {
@@ -68,7 +67,7 @@ Posture Striding(const Gait& gait, float phase) {
     const float overFoot = Cycle(phase, 2, gait.contact - 0.3f);
     Posture posture;
     posture.shift = {0.014f * Cycle(phase) * walk,
-                     Lerp(-0.026f + 0.017f * overFoot, -0.04f - 0.028f * overFoot, gait.vigour), 0};
+                     Lerp(-0.021f + 0.017f * overFoot, -0.04f - 0.028f * overFoot, gait.vigour), 0};
     posture.hips = {2 + 4 * gait.vigour, 7 * swing, 2 * Cycle(phase)};
     posture.chest = {1 + 5 * gait.vigour, -14 * swing, -3 * Cycle(phase)};
     posture.head = {-3 - 7 * gait.vigour + 1.5f * Cycle(phase, 2, 0.1f), 6 * swing, 2 * Cycle(phase, 1, 0.1f)};
@@ -104,8 +103,7 @@ Posture Sneezing(float time) {
     brink.shrug = 0.03f;
     brink.face = {.browLift = 0.028,
                   .browTilt = 22,
-                  .upperLid = -8,
-                  .lowerLid = 22,
+                  .upperLid = -14, .lowerLid = 14,
                   .mouthWidth = 0.04,
                   .mouthOpen = 0.036,
                   .smile = -0.006,
@@ -116,7 +114,7 @@ Posture Sneezing(float time) {
     blast.shift = {0, -0.06, -0.05};
     blast.hips.x = 10;
     blast.chest.x = 17;
-    blast.head.x = 4;
+    blast.head.x = -5;
     blast.face = {
         .browLift = -0.014, .browTilt = -18, .mouthWidth = 0.055, .mouthOpen = 0.02, .smile = -0.012, .flush = 1};
     Squeeze(blast.face);
@@ -146,7 +144,6 @@ Posture Flinching(float time) {
     leap.face = {.browLift = 0.032,
                  .browTilt = 14,
                  .upperLid = 75,
-                 .lowerLid = 75,
                  .eyeSize = 1.22,
                  .mouthWidth = 0.045,
                  .mouthOpen = 0.036,
@@ -186,7 +183,7 @@ Posture Fainting(float time) {
                 .smile = -0.004,
                 .smirk = 10};
     out.rightArm = out.leftArm = {{0.6, 1.25, -0.04}, {0, -1, -0.2}, {}, kForward, 0.3};
-    out.rightLeg = out.leftLeg = {{0.2, 0.01, -0.04}, 0, 30};
+    out.rightLeg = out.leftLeg = {{0.1, 0.01, -0.04}, 0, 30};
 
     Posture posture = Through(time, {{0, {}}, {0.3, reeling}, {0.5, reeling}, {0.95, out}});
     // It gathers speed like a felled tree, and bounces once.

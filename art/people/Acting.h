@@ -7,7 +7,7 @@
 // Stances, gaits and performances that clips are baked from.
 namespace art {
 
-inline constexpr ArmPosture kHandOnHip{{0.235, 0.875, 0.035}, {1, 0, -0.35}, {-0.7, -0.6, 0.45}, {-0.3, -0.3, -1}, 0.9};
+inline constexpr ArmPosture kHandOnHip{{0.25, 0.905, 0.035}, {1, 0, -0.35}, {-0.7, -0.6, 0.45}, {-0.3, -0.3, -1}, 0.9};
 inline constexpr ArmPosture kHandBehind{{0.1, 0.83, -0.185}, {1, 0, -0.5}, {}, {0, 0, -1}, 0.4};
 inline constexpr ArmPosture kSaluting{{0.33, 1.5, 0.15}, {1, -0.3, 0.1}, {-0.75, 0.62, 0.08}, {-0.3, -0.8, 0.55}, 0};
 

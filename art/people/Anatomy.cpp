@@ -29,8 +29,8 @@ Vec3 TrunkPoint(const Physique& physique, float sine, float cosine, float y, flo
 
 Path Trunk(Vec2 hips, Vec2 waist, Vec2 chest, Vec2 shoulders, float neck) {
     const auto at = [](float y, Vec2 size) { return Vec3(size.x, y, size.y); };
-    return Curve({at(kCrotchY, hips * 0.1f), at(0.70f, hips * 0.7f), at(0.78f, hips), at(0.94f, waist),
-                  at(1.09f, chest), at(1.19f, shoulders), at(1.25f, shoulders * 0.76f), at(kCollarY, Vec2(neck))},
+    return Curve({at(kCrotchY, hips * 0.1f), at(0.7f, hips * Vec2(0.66, 0.56)), at(0.79f, hips), at(0.94f, waist),
+                  at(1.09f, chest), at(1.19f, shoulders), at(1.245f, shoulders * 0.78f), at(kCollarY, Vec2(neck))},
                  5);
 }
 
@@ -91,6 +91,12 @@ Quat FaceTilt(float x, float y) {
 
 Shape Wrap(int columns, int rows, const std::function<Vec3(float, float)>& point, float fromAzimuth, float toAzimuth) {
     return Sheet(columns, rows, [&](float u, float v) { return point(Lerp(toAzimuth, fromAzimuth, u), v); });
+}
+
+Shape Reshaded(const Shape& shape, const std::function<Vec3(const Vertex&)>& normalAt) {
+    Mesh mesh = shape.Data();
+    for (Vertex& vertex : mesh.vertices) vertex.normal = glm::normalize(normalAt(vertex));
+    return Shape(std::move(mesh));
 }
 
 float SinDegrees(float degrees) { return std::sin(glm::radians(degrees)); }

@@ -8,8 +8,9 @@
 namespace art {
 
 inline constexpr float kAnkleY = 0.09f, kKneeY = 0.43f, kHipY = 0.76f, kLegX = 0.092f;
-inline constexpr float kKnuckleY = 0.63f, kWristY = 0.715f, kElbowY = 0.935f, kShoulderY = 1.175f;
-inline constexpr float kCrotchY = 0.665f, kCollarY = 1.285f;
+inline constexpr float kFingerJoint = 0.034f;  // From the knuckles to the next joint.
+inline constexpr float kKnuckleY = 0.635f, kWristY = 0.715f, kElbowY = 0.935f, kShoulderY = 1.175f;
+inline constexpr float kCrotchY = 0.665f, kCollarY = 1.285f, kNeckY = 1.33f;
 inline constexpr Vec3 kHeadCentre{0, 1.54f, 0.01f};
 
 // What sets one kind of body apart. All have the same limb lengths, so all can play the same clips.
@@ -37,6 +38,9 @@ Quat FaceTilt(float x, float y);
 // A sheet that faces outwards, through point(azimuth, v) with v from 0 at the bottom to 1 at the top.
 Shape Wrap(int columns, int rows, const std::function<Vec3(float azimuth, float v)>& point, float fromAzimuth = -180,
            float toAzimuth = 180);
+
+// The shape with other normals, for shading it as one with its neighbour.
+Shape Reshaded(const Shape& shape, const std::function<Vec3(const Vertex&)>& normalAt);
 
 float SinDegrees(float degrees);
 float CosDegrees(float degrees);

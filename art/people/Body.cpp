@@ -1,22 +1,17 @@
 #include "art/people/Body.h"
 
 #include <algorithm>
+#include <span>
 
 namespace art {
 namespace {
 
-struct Limb {
-    // As (radius, height), up to the centre of the ball that it turns on.
-    Outline near, distant;
-};
+// As (radius, height), up to the centre of the ball that the limb turns on.
+constexpr Vec2 kArmRings[] = {{0.025, 0.7}, {0.034, 0.74}, {0.045, 0.88}, {0.045, kElbowY}, {0.048, 0.99}, {0.054, kShoulderY}};
+constexpr Vec2 kLegRings[] = {{0.04, 0.06}, {0.041, 0.16}, {0.058, 0.36}, {0.059, kKneeY}, {0.066, 0.5}, {0.08, kHipY}};
 
-const Limb kArmLimb{{{0.033, 0.69}, {0.034, 0.74}, {0.045, 0.88}, {0.045, kElbowY}, {0.048, 0.99}, {0.054, kShoulderY}},
-                    {{0.033, 0.69}, {0.045, kElbowY}, {0.054, kShoulderY}}};
-const Limb kLegLimb{{{0.04, 0.06}, {0.041, 0.16}, {0.058, 0.36}, {0.059, kKneeY}, {0.066, 0.5}, {0.08, kHipY}},
-                    {{0.04, 0.06}, {0.06, kKneeY}, {0.08, kHipY}}};
-
-Shape Cover(const Figure& figure, const Limb& limb, float girth, float bottom, float top, float lift, float flare) {
-    const Outline& rings = figure.isNear ? limb.near : limb.distant;
+Shape Cover(const Figure& figure, std::span<const Vec2> rings, float girth, float bottom, float top, float lift, float flare) {
+    
     const Vec2 ball = rings.back();
     const auto ringAt = [&](float y) {
         const auto above = std::ranges::lower_bound(rings.begin() + 1, rings.end() - 1, y, {}, &Vec2::y);
@@ -41,34 +36,30 @@ Shape Cover(const Figure& figure, const Limb& limb, float girth, float bottom, f
 
 // It hangs with its palm towards the body and its thumb to the front.
 void AddHand(Figure& figure, Paint skin) {
-    const float size = std::sqrt(figure.physique.armGirth);
-    const Vec3 breadth(size, 1, size);
-    const auto below = [](float drop) { return kWristY - drop; };
-    Shape hand = Ellipsoid({0.031, 0.056, 0.054}, figure.Fine(8)).At(0, below(0.045f), 0);
-    hand += Capsule({-0.008, below(0.035f), 0.032}, {-0.03, below(0.068f), 0.072}, 0.021f, 0.016f, figure.Fine(6));
-    figure.AddOn(kHand, hand.Scaled(breadth).At(0, -kWristY, 0).Painted(skin));
+    const float girth = std::sqrt(std::max(figure.physique.armGirth, 1.f));
+    const auto add = [&](Bone bone, const Shape& part) { figure.AddOn(bone, part.Scaled({girth, 1, girth}).Painted(skin)); };
+    // Squarer towards the knuckles.
+    add(kHand, Ellipsoid({0.031, 0.058, 0.047}, figure.Fine(9)).Warped([](Vec3 p) {
+        return Vec3(p.x, p.y - 0.04f, p.z * (1 + 0.3f * Ramp(0.03f, -0.05f, p.y)));
+    }));
+    add(kThumb, Capsule({}, {0, -0.046, 0}, 0.021f, 0.0175f, figure.Fine(6)));
+    if (!figure.isNear) return add(kFingers, Ellipsoid({0.024, 0.045, 0.055}, 5).At(0, -0.02f, 0));
 
-    const Shape finger = Lathe({{0, -0.078}, {0.0115, -0.071}, {0.0155, -0.055}, {0.0165, -0.022}, {0.017, 0.02}}, 5);
-    Shape fingers;
-    if (figure.isNear) {
-        for (const float place : {-1.5f, -0.5f, 0.5f, 1.5f}) {
-            const float length = 1.04f - 0.075f * (place - 0.3f) * (place - 0.3f);
-            fingers += finger.Scaled({1, length, 0.92}).Turned(-4 * place, 0, 0).At(0, kKnuckleY, 0.0245f * place);
-        }
-    } else {
-        fingers = Ellipsoid({0.022, 0.06, 0.055}, 4).At(0, kKnuckleY - 0.02f, 0);
-    }
-    figure.Add(Region::Arm, fingers.Scaled(breadth).Painted(skin));
+    // Each joint is a ball, so that a fist keeps its bulk.
+    constexpr Vec3 kSpacing(0, 0, 0.031);
+    add(kFingers, Capsule({}, {0, -kFingerJoint, 0}, 0.0205f, 0.019f, 6).Row(3, kSpacing));
+    const Shape tip = Lathe({{0, -0.045}, {0.013, -0.039}, {0.018, -0.025}, {0.0188, 0}}, 6);
+    add(kFingertips, tip + tip.Scaled({1, 0.85, 1}).Row(2, kSpacing * 2.f));
 }
 
 }  // namespace
 
 Shape ArmCover(const Figure& figure, float bottom, float top, float lift, float flare) {
-    return Cover(figure, kArmLimb, figure.physique.armGirth, bottom, top, lift, flare);
+    return Cover(figure, kArmRings, figure.physique.armGirth, bottom, top, lift, flare);
 }
 
 Shape LegCover(const Figure& figure, float bottom, float top, float lift, float flare) {
-    return Cover(figure, kLegLimb, figure.physique.legGirth, bottom, top, lift, flare);
+    return Cover(figure, kLegRings, figure.physique.legGirth, bottom, top, lift, flare);
 }
 
 Shape TrunkCover(const Figure& figure, float bottom, float top, float lift, int rows) {
@@ -79,11 +70,11 @@ Shape TrunkCover(const Figure& figure, float bottom, float top, float lift, int 
 void AddBody(Figure& figure, Paint skin) {
     const float neck = figure.physique.trunk.back().x;
     const Shape throat =
-        Lathe({{neck + 0.004f, kCollarY - 0.012f}, {neck - 0.004f, 1.3}, {neck, 1.38}}, figure.Fine(10));
+        Lathe({{neck + 0.012f, kCollarY - 0.022f}, {neck + 0.003f, 1.295}, {neck, 1.38}}, figure.Fine(12));
     figure.Add(Region::Trunk, throat.Graded(skin, skin.color.Shaded(0.6f)));
     // Below the neckline the trunk is always dressed.
     figure.Add(Region::Trunk, TrunkCover(figure, 1.13f, kCollarY, 0, 3).Painted(skin));
-    figure.Add(Region::Arm, ArmCover(figure, 0.69f, kArmTop, 0).Painted(skin));
+    figure.Add(Region::Arm, ArmCover(figure, 0.7f, kArmTop, 0).Painted(skin));
     figure.Add(Region::Leg, LegCover(figure, 0.06f, 0.68f, 0).Painted(skin));
     AddHand(figure, skin);
 }

@@ -43,9 +43,9 @@ Posture Victory2(float phase) {
     Posture posture;
     const float pump = 0.5f + 0.5f * Cycle(phase);
     posture.shift = {-0.02, -0.07f + 0.05f * pump, 0};
-    posture.chest = {0, -10, 3 + 8 * pump};
-    posture.head = {-4, 8, -8};
-    posture.rightArm = {{0.39, 1.3f + 0.25f * pump, 0.17}, {0.6, -1, 0}, {}, {-1, 0, 0.3}, 1};
+    posture.chest = {0, -10, 3 + 6 * pump};
+    posture.head = {-4, 8, 3};
+    posture.rightArm = {{0.46, 1.27f + 0.24f * pump, 0.15}, {0.6, -1, 0}, {}, {-1, 0, 0.3}, 1};
     posture.leftArm = kHandOnHip;
     posture.rightLeg.sole.x = posture.leftLeg.sole.x = 0.17f;
     Grin(posture.face, 0.5f);
@@ -61,7 +61,7 @@ Posture Salute1(float phase) {
     posture.chest.x = -5 - Cycle(phase);
     posture.head.x = 1;
     posture.rightArm = kSaluting;
-    posture.leftArm = {.wrist = {0.25, 0.72, 0}, .palm = -kRight, .fist = 0.8};
+    posture.leftArm = {.wrist = {0.29, 0.73, 0}, .palm = -kRight, .fist = 0.8};
     posture.rightLeg = posture.leftLeg = {{0.075, 0, 0}, 0, 20};
     posture.face = {.browLift = -0.004, .browTilt = -9, .upperLid = 36, .smile = 0.012};
     return posture;
@@ -109,7 +109,6 @@ Posture Amazed(float phase) {
     posture.face = {.browLift = 0.032,
                     .browTilt = 4,
                     .upperLid = 75,
-                    .lowerLid = 75,
                     .eyeSize = 1.2,
                     .mouthWidth = 0.032,
                     .mouthOpen = 0.034,
@@ -125,12 +124,12 @@ Posture Sad(float phase) {
     posture.chest.x = 13 - 2.5f * sob;
     posture.head = {2, 8 * Cycle(phase), 7};
     posture.shrug = -0.025f + 0.02f * sob;
-    posture.rightArm = posture.leftArm = {.wrist = {0.235, 0.71, 0.13}, .palm = {-0.4, 0, -1}, .fist = 0.12};
+    posture.rightArm = posture.leftArm = {.wrist = {0.26, 0.73, 0.17}, .palm = {-0.4, 0, -1}, .fist = 0.12};
     posture.rightLeg.turnOut = posture.leftLeg.turnOut = -12;
     posture.face = {.browLift = 0.006,
                     .browTilt = 24,
                     .upperLid = 26,
-                    .lowerLid = 48,
+                    
                     .mouthWidth = 0.046,
                     .mouthOpen = 0.0045,
                     .smile = -0.024,
@@ -146,7 +145,7 @@ Posture Angry(float phase) {
     posture.chest = {10, -8, 0};
     posture.head = {-4, 8 + 3 * shake, 0};
     posture.shrug = 0.03f;
-    posture.rightArm = {{0.33, 1.27, 0.26f + 0.04f * shake}, {0.6, -1, 0}, {0, 1, 0.3f * shake}, {-0.6, 0, -1}, 1};
+    posture.rightArm = {{0.4, 1.38, 0.2f + 0.04f * shake}, {0.6, -1, 0}, {0, 1, 0.3f * shake}, {-1, 0, -0.4}, 1, 1.25};
     posture.leftArm = {.wrist = {0.36, 0.83, -0.04}, .elbow = {1, 0, -0.6}, .fist = 1};
     posture.rightLeg.sole.x = 0.15f;
     posture.leftLeg.sole = {0.16, 0.1f * stamp, 0.05};
@@ -198,7 +197,6 @@ Posture Afraid(float phase) {
     posture.face = {.browLift = 0.026,
                     .browTilt = 24,
                     .upperLid = 70,
-                    .lowerLid = 70,
                     .eyeSize = 1.12,
                     .gaze = {-8, 0},
                     .mouthWidth = 0.062,

@@ -15,58 +15,64 @@ Shape Spot(float radius, float degrees, int sides, int rings = 1) {
 
 // A band of the mouth's disc between two heights, from -1 to 1, that faces +z.
 Shape MouthBand(const Figure& figure, float bottom, float top, float width, float z) {
-    return Sheet(figure.Fine(10), 1, [=](float u, float v) {
+    return Sheet(figure.Fine(12), 1, [=](float u, float v) {
         const float x = std::cos(kPi * u), reach = std::sin(kPi * u);
         return Vec3(x * width * kMouthRadius, Lerp(bottom, top, v) * reach * kMouthRadius, z);
     });
 }
 
 void AddEyes(Figure& figure, const Face& face) {
-    const int sides = figure.Fine(14);
-    figure.AddOn(
-        kSocket,
-        Spot(0.97f, 88, sides, figure.isNear ? 3 : 2).Graded(Glowing(kWhite, 0.35f), Glowing(Rgb(0xd8dcea), 0.2f)));
+    const float size = face.eyeSize;
+    const Shape white = Spot(0.96f * size, 88, figure.Fine(16), figure.isNear ? 3 : 2);
+    figure.AddOn(kSocket, white.Graded(Glowing(kWhite, 0.5f), Glowing(Rgb(0xd8dcea), 0.3f)));
     if (!figure.isNear) {
-        figure.AddOn(kEyeball, Spot(1.03f, 38, 6).Painted(Lerp(face.eyes, kInk, 0.7f)));
+        figure.AddOn(kEyeball, Spot(1.02f * size, 40, 8, 2).Painted(Lerp(face.eyes, kInk, 0.65f)));
         return;
     }
-    const Shape iris = Spot(1.01f, 39, sides, 2).PaintedBy([&](Vec3 p) {
-        return Glowing(p.z < 0.85f ? face.eyes.Shaded(0.45f) : Lerp(face.eyes, kWhite, p.y < 0 ? 0.2f : 0), 0.25f);
+    // Dark at its rim and under the lid, and bright below, where the light comes out again.
+    const Shape iris = Lathe({{0.705, 0.725}, {0.6, 0.82}, {0.36, 0.95}}, 18).Turned(90, 0, 0).PaintedBy([&](Vec3 p) {
+        const Color lit = Lerp(face.eyes.Shaded(0.55f), Lerp(face.eyes, kWhite, 0.15f), Ramp(0.5f, -0.5f, p.y));
+        return Glowing(p.z < 0.75f ? face.eyes.Shaded(0.35f) : lit, 0.4f);
     });
-    figure.AddOn(kEyeball, iris + Spot(1.035f, 21, 10).Painted(kInk));
-    figure.AddAlikeOn(kEyeball, Spot(1.055f, 10, 7).Turned(-17, 16, 0).Painted(Glowing(kWhite)));
+    figure.AddOn(kEyeball, (iris + Spot(1.04f, 25, 14).Painted(kInk)).Scaled(size));
+    const Shape glints = Spot(1.058f, 10.5f, 9).Turned(-17, 17, 0) + Spot(1.058f, 4.5f, 5).Turned(19, -17, 0);
+    figure.AddAlikeOn(kEyeball, glints.Scaled(size).Painted(Glowing(kWhite)));
+}
+
+Shape Lashes(const Figure& figure, const Face& face) {
+    Path rim;
+    for (const Vec2& point : Arc({}, 1.12f, 12, 168, figure.Fine(10))) rim.push_back({point.x, 0, point.y});
+    const float line = face.lipstick ? 0.15f : 0.115f;
+    Shape lashes = Tube(rim, {line * 0.6f, line * 1.1f, line, line * 0.85f, line * 0.35f}, 3);
+    if (face.lipstick && figure.isNear) {
+        for (const float azimuth : {46.f, 68.f}) {
+            const Vec3 root = Vec3(SinDegrees(azimuth), 0, CosDegrees(azimuth)) * 1.1f;
+            lashes += Tube({root, root + Vec3(0.36, 0.02, 0.36)}, {0.11f, 0.01f}, 3);
+        }
+    }
+    return lashes.Painted(kInk);
 }
 
 void AddLids(Figure& figure, const Face& face) {
     // Both reach round behind the eye, into the head, so that no turn uncovers its far side.
-    const auto lid = [&](float radius, float from, float to, int rows) {
-        return Wrap(
-            figure.Fine(8), figure.isNear ? rows : 2,
-            [=](float azimuth, float v) {
-                return Euler(-Lerp(from, to, v), 0, 0) * Vec3(SinDegrees(azimuth), 0, CosDegrees(azimuth)) * radius;
-            },
-            -90, 90);
+    const auto lid = [&](float from, float to, int rows, float roundness) {
+        const auto point = [=](float azimuth, float v) {
+            return Euler(-Lerp(from, to, v), 0, 0) * Vec3(SinDegrees(azimuth), 0, CosDegrees(azimuth)) * 1.11f;
+        };
+        // Shaded flatter than it is, or a shut eye would bulge.
+        return Reshaded(Wrap(figure.isNear ? 8 : 6, figure.Fine(rows), point, -90, 90), [=](const Vertex& vertex) { return vertex.normal * Vec3(0.8, roundness, 0) + kForward;
+        });
     };
-    const Color shadow = face.lipstick ? Lerp(face.skin, *face.lipstick, 0.2f) : Rosy(face.skin, 0.15f);
-    Path rim;
-    for (const Vec2& point : Arc({}, 1.11f, 0, 180, figure.Fine(8))) rim.push_back({point.x, 0, point.y});
-    const float line = face.lipstick ? 0.15f : 0.095f;
-    Shape lashes = Tube(rim, {line, line, line * 0.9f, line * 0.4f}, 3);
-    if (face.lipstick && figure.isNear) {
-        for (const float azimuth : {48.f, 70.f}) {
-            const Vec3 root = Vec3(SinDegrees(azimuth), 0, CosDegrees(azimuth)) * 1.1f;
-            lashes += Tube({root, root + Vec3(0.36, 0.02, 0.42)}, {0.11f, 0.01f}, 3);
-        }
-    }
-    const Shape upper = lid(1.11f, 0, 115, 4).Painted(shadow.Shaded(0.95f)) + lashes.Painted(kInk);
-    figure.AddOn(kUpperLid, upper.Turned(face.sleepiness, 0, 0));
-    if (figure.isNear) figure.AddOn(kLowerLid, lid(1.09f, -110, 0, 4).Painted(face.skin));
+    const Color shadow = face.lipstick ? Lerp(face.skin, *face.lipstick, 0.13f) : face.skin;
+    const Shape upper = lid(0, 115, 5, 2.4f).Painted(shadow.Shaded(0.98f)) + Lashes(figure, face);
+    figure.AddOn(kUpperLid, upper.Turned(face.sleepiness, 0, 0).Scaled(face.eyeSize));
+    if (figure.isNear) figure.AddOn(kLowerLid, lid(-100, 0, 4, 1.8f).Scaled(face.eyeSize * 0.99f).Painted(Rosy(face.skin, 0.14f)));
 }
 
 void AddMouth(Figure& figure, const Face& face) {
     const Shape opening = MouthBand(figure, -1, 1, 1, 0).Graded(Rgb(0x701f2a), Rgb(0x3a1016));
     figure.AddBetween(kMouth, kMouthCorners, opening);
-    figure.AddBetween(kLips, kLipCorners, opening.Painted(face.lipstick.value_or(Rosy(face.skin, 0.5f).Shaded(0.88f))));
+    figure.AddBetween(kLips, kLipCorners, opening.Painted(face.lipstick.value_or(Rosy(face.skin, 0.3f).Shaded(0.88f))));
     figure.AddBetween(kTeeth, kMouthCorners,
                       MouthBand(figure, 0.35f, 0.95f, 0.86f, 0.0015f).Painted(Glowing(kWhite, 0.35f)));
     if (!figure.isNear) return;
@@ -75,9 +81,9 @@ void AddMouth(Figure& figure, const Face& face) {
 }
 
 Shape Skull(const Figure& figure, const Face& face) {
-    const Shape skull = Wrap(figure.Fine(22), figure.Fine(14), [&](float azimuth, float v) {
+    const Shape skull = Wrap(figure.Fine(24), figure.Fine(18), [&](float azimuth, float v) {
         // The columns crowd to the front, where the face is.
-        return OnJaw(face, azimuth * (0.62f + 0.38f * std::abs(azimuth) / 180), Lerp(-90.f, 90.f, v));
+        return OnJaw(face, azimuth * (0.62f + 0.38f * std::abs(azimuth) / 180), Lerp(-90.f, 90.f, v * (0.85f + 0.15f * v)));
     });
     return skull.PaintedBy([&](Vec3 p) {
         const float front = Ramp(-0.06f, 0.04f, p.z);
@@ -91,7 +97,7 @@ Shape Skull(const Figure& figure, const Face& face) {
 Shape Ears(const Figure& figure, const Face& face) {
     const Outline dish = figure.isNear ? Outline{{0.5, -0.9}, {1, -0.2}, {0.92, 0.4}, {0.62, 0.45}, {0, -0.1}}
                                        : Outline{{0.5, -0.9}, {1, 0}, {0, 0.3}};
-    const Shape ear = Lathe(dish, figure.Fine(9)).PaintedBy([&](Vec3 p) {
+    const Shape ear = Lathe(dish, figure.Fine(11)).PaintedBy([&](Vec3 p) {
         return p.x == 0 && p.z == 0 ? Rosy(face.skin, 0.7f).Shaded(0.72f) : Rosy(face.skin, 0.18f);
     });
     return ear.Scaled(Vec3(0.038, 0.022, 0.05) * face.ears).Turned(90, 32, 0).At(OnJaw(face, 90, -7, 0.012f)).Paired();
@@ -139,14 +145,15 @@ void AddFeatures(Figure& figure, const Face& face) {
     AddMouth(figure, face);
 
     const Path arch =
-        Curve({{-0.042, -0.003, 0}, {0.004, 0.008, 0.003}, {0.048, -0.008, -0.003}}, figure.isNear ? 2 : 1);
-    const float thickness = 0.011f * face.brows;
-    const Shape brow = Tube(arch, {thickness * 0.9f, thickness * 1.1f, thickness, thickness * 0.5f}, figure.Fine(5));
+        Curve({{-0.042, -0.003, 0}, {0.004, 0.008, 0.003}, {0.048, -0.008, -0.003}}, figure.isNear ? 3 : 1);
+    std::vector radii{0.6f, 1.1f, 1.1f, 1.05f, 0.95f, 0.75f, 0.35f};
+ for (float& radius : radii) radius *= 0.011f * face.brows;
+    const Shape brow = Tube(arch, radii , figure.Fine(5));
     figure.AddOn(kBrow, brow.Painted(face.hair.Shaded(0.72f)));
     if (!figure.isNear) return;
 
-    const Shape flush = Spot(0.2f, 13, 10).At(0, 0, -0.197f).Scaled({1, 0.66, 1});
-    figure.AddOn(kFlush, flush.Graded(Lerp(face.skin, kRosy, 0.55f), kRosy, kForward));
+    const Shape flush = Spot(0.2f, 14, 10, 2).At(0, 0, -0.196f + 0.005f * std::max(face.jaw, 0.f)).Scaled({1, 0.68, 1});
+ figure.AddOn(kFlush, flush.Graded(Rosy(face.skin, 0.35f), Lerp(Rosy(face.skin, 1), kRosy, 0.6f), kForward));
     const Shape drop = Lathe({{0, -0.075}, {0.014, -0.066}, {0.015, -0.05}, {0, 0}}, 5);
     figure.AddOn(kTears, drop.Painted({Rgb(0x8fd8ff), 1, 0.5f}));
 }

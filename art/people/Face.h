@@ -14,7 +14,7 @@ struct Face {
     float jaw = 0, chin = 0;
     // Width, height and length against a button nose; none at zero.
     Vec3 nose{1};
-    float brows = 1, ears = 1;
+    float eyeSize = 0.92f, brows = 1, ears = 1;
     // How many degrees lower than most the upper lids hang.
     float sleepiness = 0;
     // Comes with lashes.

@@ -17,21 +17,41 @@ BoneWeights WeighSkirt(Vec3 p) {
     return {{kHips, kThigh, LeftOf(kThigh)}, {1 - legs, legs * right, legs * (1 - right), 0}};
 }
 
-BoneWeights WeighArm(Vec3 p) {
-    if (p.y > 0.8f) return Between(kArm, kForearm, Ramp(kElbowY + 0.05f, kElbowY - 0.05f, p.y));
-    if (p.y > kKnuckleY + 0.03f) return Between(kForearm, kHand, Ramp(kWristY + 0.02f, kWristY - 0.015f, p.y));
-    if (p.y > kKnuckleY - 0.02f) return Between(kHand, kFingers, Ramp(kKnuckleY + 0.015f, kKnuckleY - 0.015f, p.y));
-    return Between(kFingers, kFingertips, Ramp(kKnuckleY - 0.025f, kKnuckleY - 0.055f, p.y));
-}
+BoneWeights WeighArm(Vec3 p) { return Between(kArm, kForearm, Ramp(kElbowY + 0.05f, kElbowY - 0.05f, p.y)); }
 
 BoneWeights WeighLeg(Vec3 p) {
     if (p.y > 0.25f) return Between(kThigh, kShin, Ramp(kKneeY + 0.06f, kKneeY - 0.06f, p.y));
     return Between(kShin, kFoot, Ramp(kAnkleY + 0.07f, kAnkleY - 0.01f, p.y));
 }
 
-Vec3 FattenTrunk(Vec3 p) {
-    const float belly = Ramp(0.5f, 0.9f, p.y) * Ramp(1.42f, 0.9f, p.y), all = 0.25f;
-    return {p.x * (1 + all + 0.78f * belly), p.y, p.z * (1 + all + 1.05f * belly) + 0.075f * belly};
+// A limb is only ever reshaped evenly between two of its rings, or what is laid over it would part from it.
+float Rising(float from, float to, float y) { return Clamp01((y - from) / (to - from)); }
+
+// The top of an arm leans into the trunk, and a thigh deepens into the seat, so that neither looks stuck on.
+Vec3 SlopeShoulder(Vec3 p) {
+    const float top = Rising(kShoulderY, 1.26f, p.y);
+ return {p.x - 0.035f * top - 0.016f * Rising(0.99f, kShoulderY, p.y), p.y, p.z * (1 + 0.25f * top)};
+}
+
+Vec3 DeepenThigh(Vec3 p) {
+    const float top = Rising(0.5f, kHipY, p.y);
+    return {p.x - 0.005f * top, p.y, p.z * (1 + 0.2f * top)};
+}
+
+// The fat figure's girth at a height. Part of it is simply added, so that a narrow waist fills out as well.
+Vec3 Swell(Vec3 p, float y) {
+    const float belly = Ramp(0.45f, 0.9f, y) * Ramp(1.42f, 0.9f, y), waist = Ramp(0.7f, 0.92f, y) * Ramp(1.25f, 0.92f, y);
+    const Vec3 across(p.x, 0, p.z);
+    const Vec3 scaled = across * (1.22f + belly * Vec3(0.56, 0, 0.72));
+    return scaled + Normalized(across) * 0.05f * waist + Vec3(0, p.y, 0.065f * belly);
+}
+
+Vec3 FattenTrunk(Vec3 p) { return Swell(p, p.y); }
+
+// It hangs from the belly instead of following it back in.
+Vec3 FattenSkirt(Vec3 p) {
+    const float narrowing = 1 - 0.17f * Ramp(0.84f, 0.4f, p.y);
+    return Swell(p, std::max(p.y, 0.84f)) * Vec3(narrowing, 1, narrowing);
 }
 
 Vec3 FattenHead(Vec3 p) {
@@ -39,10 +59,10 @@ Vec3 FattenHead(Vec3 p) {
     return {p.x + glm::sign(p.x) * 0.05f * cheeks, p.y - 0.035f * Ramp(-0.14f, -0.24f, p.y), p.z};
 }
 
-Vec3 FattenArm(Vec3 p) { return p * Lerp(Vec3(1), Vec3(1.5f, 1, 1.5f), Ramp(0.66f, 1.05f, p.y)); }
+Vec3 FattenArm(Vec3 p) { return p * Lerp(Vec3(1), Vec3(1.5f, 1, 1.5f), Rising(0.74f, 0.99f, p.y)); }
 
 Vec3 FattenLeg(Vec3 p) {
-    const float thigh = Ramp(0.1f, 0.72f, p.y);
+    const float thigh = Rising(0.16f, kHipY, p.y);
     return {p.x * (1 + 0.65f * thigh) + 0.045f * thigh, p.y, p.z * (1 + 0.75f * thigh) + 0.02f * thigh};
 }
 
@@ -65,15 +85,14 @@ Figure::Figure(const Physique& build, bool near)
 
 void Figure::Add(Region region, const Shape& shape) {
     const std::size_t firstVertex = mesh.vertices.size(), firstIndex = mesh.indices.size();
-    const auto place = [&](Vec3 offset, Vec3 (*fatten)(Vec3), const Weigh& weigh) {
-        Append(shape.At(offset), shape.Warped(fatten).At(offset), weigh);
+    const auto place = [&](const Shape& slim, Vec3 offset, Vec3 (*fatten)(Vec3), const Weigh& weigh) { Append(slim.At(offset), slim.Warped(fatten).At(offset), weigh);
     };
     switch (region) {
-        case Region::Trunk: return place({}, FattenTrunk, WeighTrunk);
-        case Region::Skirt: return place({}, FattenTrunk, WeighSkirt);
-        case Region::Head: return place(kHeadCentre, FattenHead, [](Vec3) { return BoneWeights{{kHead}}; });
-        case Region::Arm: place(kRight * physique.shoulderX, FattenArm, WeighArm); break;
-        case Region::Leg: place(kRight * kLegX, FattenLeg, WeighLeg); break;
+        case Region::Trunk: return place(shape, {}, FattenTrunk, WeighTrunk);
+        case Region::Skirt: return place(shape, {}, FattenSkirt, WeighSkirt);
+        case Region::Head: return place(shape, kHeadCentre, FattenHead, [](Vec3) { return BoneWeights{{kHead}}; });
+        case Region::Arm: place(shape.Warped(SlopeShoulder), kRight * physique.shoulderX, FattenArm, WeighArm); break;
+        case Region::Leg: place(shape.Warped(DeepenThigh), kRight * kLegX, FattenLeg, WeighLeg); break;
         case Region::Foot: AppendRigid(kFoot, shape.At(0, -kAnkleY, 0)); break;
     }
     MirrorFrom(firstVertex, firstIndex);

@@ -112,8 +112,8 @@ AnimatorLayer BodyLayer(std::vector<AnimatorParameter>& parameters) {
 
 AnimatorLayer GestureLayer(std::vector<AnimatorParameter>& parameters) {
     AnimatorLayer layer{.states = {{kNoGesture}}, .weight = 0};
-    for (const auto& [name, act] :
-         {std::pair<const char*, Posture (*)(float)>{"Gesture1", &Waving}, {"Gesture2", &Shrugging}}) {
+    constexpr std::pair<const char*, Posture (*)(float)> kGestures[] = {{"Gesture1", Waving}, {"Gesture2", Shrugging}};
+ for (const auto& [name, act] : kGestures) {
         parameters.push_back({name, ParameterType::Trigger});
         layer.states.push_back({name, {{Gesture(name, act)}}});
         layer.transitions.push_back({{}, name, name, true, 0.25});

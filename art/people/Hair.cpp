@@ -3,13 +3,18 @@
 namespace art {
 namespace {
 
-constexpr float kSheen = 0.22f;
+constexpr float kSheen = 0.16f;
 
 Paint Shade(Color color, float factor) { return Glossy(color.Shaded(factor), kSheen); }
 
 // Lighter towards the crown, as if the sky shone on it.
 Shape Dyed(const Shape& hair, Color color, float tone = 1) {
-    return hair.PaintedBy([=](Vec3 p) { return Shade(color, tone * Lerp(0.8f, 1.08f, Ramp(-0.25f, 0.28f, p.y))); });
+    return hair.PaintedBy([=](Vec3 p) { return Shade(color, tone * Lerp(0.86f, 1.06f, Ramp(-0.25f, 0.28f, p.y))); });
+}
+
+// Shaded partly as the whole head of hair is, so that its pieces read as one mass.
+Shape Massed(const Shape& hair) {
+    return Reshaded(hair, [](const Vertex& vertex) { return vertex.normal + glm::normalize(vertex.position) * 0.7f; });
 }
 
 float ElevationAt(const Hairline& hairline, float azimuth) {
@@ -23,7 +28,7 @@ float Taper(float along) { return std::sin(kPi * std::pow(Lerp(0.05f, 0.995f, al
 }  // namespace
 
 void AddScalp(Figure& figure, Color color, const Hairline& hairline, float thickness, float crown) {
-    const int rows = figure.Fine(6);
+    const int rows = figure.Fine(7);
     const Shape scalp = Wrap(figure.Fine(24), rows, [&](float azimuth, float v) {
         // The first row rises out of the skin, and the others climb to the crown.
         const float rise = std::min(v * rows, 1.f), climb = std::max(0.f, (v * rows - 1) / (rows - 1));
@@ -35,34 +40,47 @@ void AddScalp(Figure& figure, Color color, const Hairline& hairline, float thick
 }
 
 void AddLock(Figure& figure, Color color, std::initializer_list<OnScalp> path, float width, float thickness) {
+    constexpr int kRows = 8;
     Path angles;
     for (const OnScalp& point : path) angles.push_back({point.azimuth, point.elevation, point.lift});
-    Path spine = Curve(angles, 6);
-    for (Vec3& point : spine) point = OnSkull(point.x, point.y, point.z);
-    const Shape lock = Sheet(figure.isNear ? 5 : 3, figure.Fine(6), [&](float u, float v) {
-        const float place = std::min(v, 0.9999f) * (spine.size() - 1);
-        const Vec3 from = spine[place], to = spine[place + 1], centre = Lerp(from, to, glm::fract(place));
-        const Vec3 side = glm::normalize(glm::cross(to - from, centre)),
-                   out = glm::normalize(glm::cross(side, to - from));
-        return centre +
-               (side * std::sin(2 * kPi * u) * width * -1.f - out * std::cos(2 * kPi * u) * thickness) * Taper(v);
+    const Path spine = Curve(angles, kRows);
+    const auto centreAt = [&](float v) {
+        const float place = std::clamp(v, 0.f, 0.9999f) * (spine.size() - 1);
+        const Vec3 at = Lerp(spine[place], spine[place + 1], glm::fract(place));
+        return OnSkull(at.x, at.y, at.z);
+    };
+    const Shape lock = Sheet(figure.isNear ? 6 : 3, figure.Fine(kRows), [&](float u, float v) {
+        const Vec3 centre = centreAt(v), heading = centreAt(v + 0.15f) - centreAt(v - 0.15f);
+        const Vec3 side = glm::normalize(glm::cross(heading, centre)), out = glm::normalize(glm::cross(side, heading));
+        return centre + (side * std::sin(2 * kPi * u) * width - out * std::cos(2 * kPi * u) * thickness) * Taper(v);
     });
-    figure.Add(Region::Head, Dyed(lock, color));
+    figure.Add(Region::Head, Dyed(Massed(lock), color));
 }
 
 void AddCurtain(Figure& figure, Color color, float drop, float flare) {
+    constexpr float kFromAzimuth = 62, kFalling = 0.62f;
     const auto hang = [&](float azimuth, float v, float lift) {
-        const float edge = Ramp(52, 75, std::min(azimuth, 360 - azimuth)), fall = std::max(0.f, 1 - v / 0.6f);
-        const float strand = figure.isNear ? CosDegrees((azimuth - 180) * 360 / 25.6f) : 0;
-        const float swing = flare * fall + (0.006f * strand - 0.05f * Ramp(0.7f, 1, fall)) * fall;
-        const Vec3 point = OnSkull(azimuth, std::max(0.f, v - 0.6f) * 150, lift * Lerp(0.1f, 1.f, edge) + swing);
-        return point - kUp * fall * (drop * Lerp(0.8f, 1.f, edge) + 0.008f * strand);
+        const float fall = std::max(0.f, 1 - v / kFalling);
+        const float swing = flare * fall - 0.045f * Ramp(0.6f, 1.1f, fall);
+        return OnSkull(azimuth, std::max(0.f, v - kFalling) * 150, lift * Ramp(1.25f, 0.7f, v) + swing) - kUp * fall * drop;
     };
-    const Shape outside = Wrap(
-        figure.Fine(20), figure.Fine(8), [&](float a, float v) { return hang(a, v, 0.04f); }, 52, 308);
-    const Shape inside = Wrap(
-        figure.Fine(20), figure.Fine(4), [&](float a, float v) { return hang(a, v * 0.5f, 0.04f); }, 52, 308);
-    figure.Add(Region::Head, Dyed(outside, color) + inside.InsideOut().Painted(color.Shaded(0.6f)));
+    const auto sheet = [&](int rows, float top, float lift) {
+        const auto point = [&](float azimuth, float v) { return hang(azimuth, v * top, lift); };
+        return Wrap(figure.Fine(16), figure.Fine(rows), point, kFromAzimuth, 360 - kFromAzimuth);
+    };
+    figure.Add(Region::Head, Dyed(sheet(7, 1, 0.036f), color) + sheet(4, 0.7f, -0.012f).InsideOut().Painted(color.Shaded(0.68f)));
+
+    // Tresses lie over it. The foremost hides its edge and frames the face.
+    for (const float azimuth : {66.f, 96.f, 130.f, 164.f}) {
+        if (!figure.isNear && azimuth > 66) break;
+        Path path;
+        for (int step = 0, steps = figure.Fine(8); step <= steps; ++step) {
+            const float v = 0.97f - 0.99f * step / steps;
+            path.push_back(hang(azimuth - 10 * Ramp(0.2f, -0.2f, v), v, 0.014f));
+        }
+        const Shape tress = Tube(path, {0.012f, 0.03f, 0.037f, 0.04f, 0.042f, 0.044f, 0.046f, 0.043f, 0.018f}, figure.Fine(6));
+        figure.Add(Region::Head, Dyed(Massed(tress), color).Paired());
+    }
 }
 
 void AddFringe(Figure& figure, Color color, float tipElevation, float sweep) {
@@ -77,58 +95,62 @@ void AddFringe(Figure& figure, Color color, float tipElevation, float sweep) {
 }
 
 void AddCurls(Figure& figure, Color color, const Hairline& hairline, float size, float lift, int count) {
-    AddScalp(figure, color.Shaded(0.85f), hairline, lift + (figure.isNear ? 0 : size * 0.5f));
+    AddScalp(figure, color, hairline, lift + size * (figure.isNear ? -0.3f : 0.3f));
     if (!figure.isNear) return;
-    const Shape curl = Lathe(Arc({}, size, -35, 90, 3), 6);
+    const Shape curl = Lathe(Arc({}, size, -20, 90, 3), 8);
     // A spiral that turns by the golden angle covers a sphere evenly.
     for (int i = 0; i < count; ++i) {
         const float azimuth = std::fmod(i * 137.5f, 360.f) - 180;
         const float elevation = glm::degrees(std::asin(1 - 1.6f * (i + 0.5f) / count));
-        if (elevation < ElevationAt(hairline, azimuth) + size * 90) continue;
-        const Vec3 centre = OnSkull(azimuth, elevation, lift - size * 0.3f);
-        const Shape placed = curl.Creased(0.72f).Turned(Quat(kUp, glm::normalize(centre))).At(centre);
-        figure.Add(Region::Head, placed.Graded(color.Shaded(0.8f), color.Shaded(1.12f), centre));
+        const float lowest = ElevationAt(hairline, azimuth) + size * 150;
+ if (elevation < lowest - 16) continue;
+ const Vec3 centre = OnSkull(azimuth, std::max(elevation, lowest), lift - size * 0.45f);
+        const Shape placed = curl.Turned(Quat(kUp, glm::normalize(centre))).At(centre);
+ figure.Add(Region::Head, Massed(placed).Graded(color.Shaded(0.85f), color.Shaded(1.15f), centre));
     }
 }
 
 Shape Tail(const Figure& figure, Color color, const Path& path, float radius) {
     const std::vector<float> radii{radius * 0.45f, radius * 0.95f, radius,
                                    radius * 0.8f,  radius * 0.5f,  radius * 0.05f};
-    return Dyed(Tube(Curve(path, figure.isNear ? 3 : 1), radii, figure.Fine(8)), color, 1.08f);
+    return Dyed(Tube(Curve(path, figure.isNear ? 4 : 2), radii, figure.Fine(8)), color, 1.08f);
 }
 
 Shape Bun(const Figure& figure, Color color, Vec3 radii) {
-    return Ellipsoid(radii, figure.Fine(11)).Graded(Shade(color, 0.8f), Shade(color, 1.1f));
+    return Ellipsoid(radii, figure.Fine(14)).Graded(Shade(color, 0.8f), Shade(color, 1.1f));
 }
 
 void AddMoustache(Figure& figure, Color color, float width, float curl) {
-    const Path half{OnFace(0.003f, -0.086f, 0.014f), OnFace(width * 0.45f, -0.097f, 0.014f),
+    const Path half{OnFace(-0.002f, -0.088f, 0.014f), OnFace(width * 0.45f, -0.097f, 0.014f),
                     OnFace(width * 0.8f, -0.099f + curl * 0.3f, 0.012f), OnFace(width, -0.102f + curl, 0.012f)};
     const Shape wing = Tube(Curve(half, figure.isNear ? 2 : 1), {0.012f, 0.019f, 0.013f, 0.003f}, figure.Fine(6));
     figure.Add(Region::Head, wing.Paired().Painted(Shade(color, 0.92f)));
 }
 
-void AddBeard(Figure& figure, const Face& face, float fromAzimuth, float length) {
-    const int rows = figure.Fine(5);
+void AddBeard(Figure& figure, const Face& face, float length) {
+    constexpr float kEarAzimuth = 86;
+    const int rows = figure.Fine(6);
     const auto point = [&](float azimuth, float v) {
-        const float side = std::abs(azimuth), top = Lerp(-46.f, -24.f, Ramp(12, 42, side)) + 26 * Ramp(52, 84, side);
-        const float fullness = std::min((1 - v) * rows, 1.f) * Ramp(fromAzimuth, fromAzimuth - 14, side);
-        const float elevation = Lerp(-84.f, top, std::min(1.f, v * (rows - 0.4f * v) / (rows - 1) * 0.88f));
-        const float hang = length * Ramp(70, 0, side) * Ramp(-42, -68, elevation) * fullness;
-        return OnJaw(face, azimuth, elevation, Lerp(-0.004f, 0.022f, fullness)) + Vec3(0, -hang, hang * 0.6f);
+        const float side = std::abs(azimuth), edge = Lerp(-45.f, -27.f, Ramp(8, 38, side)) + 24 * Ramp(42, 80, side);
+        // The last row sinks into the skin.
+        const float rise = std::min((1 - v) * rows, 1.f), climb = std::min(1.f, v * rows / (rows - 1));
+        const float fullness = rise * Ramp(kEarAzimuth + 2, kEarAzimuth - 12, side);
+        const float elevation = Lerp(-86.f, edge - 4 * rise, climb);
+        const float hang = length * Ramp(110, 0, side) * Ramp(-35, -72, elevation) * fullness;
+        return OnJaw(face, azimuth, elevation, Lerp(-0.004f, 0.02f, fullness)) + Vec3(0, -hang, hang * 0.7f);
     };
-    const Shape beard = Wrap(figure.Fine(16), rows, point, -fromAzimuth, fromAzimuth);
-    figure.Add(Region::Head, beard.Graded(Shade(face.hair, 0.85f), Shade(face.hair, 1)));
+    const Shape beard = Massed(Wrap(figure.Fine(20), rows, point, -kEarAzimuth, kEarAzimuth));
+    figure.Add(Region::Head, beard.Graded(Shade(face.hair, 0.9f), Shade(face.hair, 0.96f)));
 }
 
 Shape Hat(const Figure& figure, const Outline& profile, Paint paint) {
-    return Lathe(profile, figure.Fine(18)).Painted(paint);
+    return Lathe(profile, figure.Fine(22)).Painted(paint);
 }
 
 Shape Peak(const Figure& figure, float length, Paint paint) {
     const Shape peak =
         Ellipsoid({0.175, 0.014, length}, figure.Fine(12)).Warped([](Vec3 p) { return p - kUp * p.x * p.x * 0.9f; });
-    return peak.Turned(8, 0, 0).At(0, 0.016f, 0.17f).Painted(paint);
+    return peak.Turned(15, 0, 0).At(0, 0.024f, 0.18f).Painted(paint);
 }
 
 void Wear(Figure& figure, const Shape& hat, float roll) {

@@ -31,8 +31,8 @@ Shape Tail(const Figure& figure, Color color, const Path& path, float radius);
 Shape Bun(const Figure& figure, Color color, Vec3 radii);
 
 void AddMoustache(Figure& figure, Color color, float width, float curl);
-// From `fromAzimuth` on one side to the same on the other, hanging `length` below the chin.
-void AddBeard(Figure& figure, const Face& face, float fromAzimuth, float length);
+// From ear to ear, hanging `length` below the chin.
+void AddBeard(Figure& figure, const Face& face, float length);
 
 // A hat from its profile, as for a lathe with the band at height 0, tipped back on the head.
 Shape Hat(const Figure& figure, const Outline& profile, Paint paint);

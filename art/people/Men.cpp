@@ -15,46 +15,36 @@ void SideParting(Figure& figure, const Face& face) {
 }
 
 void Quiff(Figure& figure, const Face& face) {
-    AddScalp(figure, face.hair, kShortHairline, 0.012f, 0.02f);
-    for (const float azimuth : {-32.f, -11.f, 11.f, 32.f}) {
-        const float height = 0.092f - std::abs(azimuth) * 0.0011f;
-        AddLock(figure, face.hair,
-                {{azimuth * 0.8f, 43, -0.005},
-                 {azimuth * 0.8f, 48, height * 0.8f},
-                 {azimuth * 1.3f, 68, height},
-                 {azimuth * 4, 74, 0.02}},
-                0.052f, 0.045f);
-    }
+    AddScalp(figure, face.hair, kShortHairline, 0.014f, 0.024f);
+    AddLock(figure, face.hair, {{42, 40, 0}, {14, 46, 0.045}, {-22, 51, 0.07}, {-58, 50, 0.085}}, 0.058f, 0.05f);
+    AddLock(figure, face.hair, {{58, 42, 0.005}, {28, 60, 0.06}, {-30, 68, 0.085}, {-80, 62, 0.095}}, 0.06f, 0.048f);
+    AddLock(figure, face.hair, {{85, 42, 0.01}, {85, 70, 0.045}, {85, 100, 0.06}, {70, 122, 0.06}}, 0.07f, 0.04f);
+    AddLock(figure, face.hair, {{-8, 50, 0.03}, {-24, 41, 0.026}, {-19, 30, 0.012}}, 0.022f, 0.016f);
 }
 
-void Afro(Figure& figure, const Face& face) { AddCurls(figure, face.hair, kSweptHairline, 0.062f, 0.055f, 52); }
+void Afro(Figure& figure, const Face& face) { AddCurls(figure, face.hair, kSweptHairline, 0.068f, 0.062f, 46); }
 
 void Tonsure(Figure& figure, const Face& face) {
     for (const float side : {-1.f, 1.f}) {
-        AddLock(figure, face.hair,
-                {{62 * side, 14, 0}, {95 * side, 20, 0.012}, {140 * side, 4, 0.01}, {195 * side, -4, 0}}, 0.05f,
-                0.036f);
-        AddLock(figure, face.hair, {{100 * side, 4, 0}, {135 * side, -16, 0.006}, {195 * side, -20, 0}}, 0.055f,
-                0.026f);
+        AddLock(figure, face.hair, {{215 * side, 4, 0}, {135 * side, 8, 0.014}, {92 * side, 20, 0.018}, {72 * side, 34, 0.05}}, 0.052f, 0.04f);
+        AddLock(figure, face.hair, {{125 * side, 0, 0}, {96 * side, 12, 0.02}, {74 * side, 14, 0.055}}, 0.04f, 0.034f);
+        AddLock(figure, face.hair, {{100 * side, 4, 0}, {140 * side, -12, 0.008}, {225 * side, -12, 0}}, 0.075f, 0.028f);
     }
     AddMoustache(figure, face.hair, 0.088f, -0.022f);
 }
 
-void Spikes(Figure& figure, const Face& face) {
-    AddScalp(figure, face.hair, kShortHairline, 0.015f, 0.014f);
-    AddFringe(figure, face.hair, 35, 9);
-    for (const auto& [azimuth, elevation] :
-         {std::pair{-70.f, 52.f}, {75.f, 50.f}, {-15.f, 70.f}, {60.f, 76.f}, {170.f, 62.f}, {-125.f, 58.f}}) {
-        AddLock(
-            figure, face.hair,
-            {{azimuth - 10, elevation + 12, -0.01}, {azimuth, elevation + 2, 0.045}, {azimuth + 10, elevation, 0.105}},
-            0.042f, 0.036f);
+void Mop(Figure& figure, const Face& face) {
+    AddScalp(figure, face.hair, kShortHairline, 0.018f, 0.034f);
+    AddFringe(figure, face.hair, 33, 11);
+    for (const float azimuth : {-150.f, -108.f, -72.f, 72.f, 108.f, 150.f}) {
+        AddLock(figure, face.hair, {{azimuth * 0.8f, 88, 0.04}, {azimuth, 56, 0.036}, {azimuth * 1.05f, 30, 0.026}, {azimuth * 1.1f, 15, 0.036}}, 0.06f, 0.024f);
     }
+    
 }
 
 void CropAndBeard(Figure& figure, const Face& face) {
-    AddScalp(figure, face.hair, kShortHairline, 0.01f, 0.016f);
-    AddBeard(figure, face, 88, 0.012f);
+    AddScalp(figure, face.hair, kShortHairline, 0.012f, 0.018f);
+    AddBeard(figure, face, 0.012f);
     AddMoustache(figure, face.hair, 0.07f, -0.018f);
 }
 
@@ -73,23 +63,23 @@ void BallCap(Figure& figure, const Face& face) {
     AddScalp(figure, face.hair, kShortHairline, 0.012f);
     const Color red = Rgb(0xe0483c);
     Wear(figure, {Hat(figure, {{0.17, 0}, {0.218, 0}, {0.203, 0.065}, {0.155, 0.125}, {0.08, 0.158}, {0, 0.165}}, red),
-                  Peak(figure, 0.16f, Rgb(0xfff4e0)), Sphere(0.018f, 5).At(0, 0.168f, 0).Painted(kWhite),
+                  Peak(figure, 0.16f, Rgb(0x2b3f73)), Sphere(0.018f, 5).At(0, 0.168f, 0).Painted(kWhite),
                   Polygon(Star(5, 0.04f, 0.018f)).Turned(25, 180, 0).At(0, 0.075f, 0.203f).Painted(kWhite)});
 }
 
 void Mohawk(Figure& figure, const Face& face) {
-    AddScalp(figure, Lerp(face.skin, kCoffee, 0.45f), kShortHairline, 0.003f);
+    AddScalp(figure, Lerp(face.skin, kCoffee, 0.45f), kShortHairline, 0.012f);
     for (int spike = 0; spike < 6; ++spike) {
         const float elevation = 50 + spike * 21.f;
         AddLock(figure, face.hair, {{0, elevation, -0.02}, {0, elevation + 2, 0.06}, {0, elevation + 9, 0.145}}, 0.042f,
                 0.055f);
     }
-    AddBeard(figure, face, 22, 0.02f);
+    AddLock(figure, face.hair, {{0, -43, 0}, {0, -52, 0.016}, {0, -60, 0.05}}, 0.026f, 0.018f);
 }
 
 void Beanie(Figure& figure, const Face& face) {
     AddScalp(figure, face.hair, kShortHairline, 0.014f);
-    AddBeard(figure, face, 88, 0.07f);
+    AddBeard(figure, face, 0.07f);
     AddMoustache(figure, face.hair, 0.085f, 0.004f);
     const Color wool = Rgb(0x2a9d8f);
     Wear(figure,
@@ -107,7 +97,7 @@ constexpr Persona kMen[] = {
       .eyes = kGreenEyes,
       .jaw = 1,
       .nose = {1.4, 1.3, 1.3},
-      .brows = 1.7,
+      .eyeSize = 0.8, .brows = 1.7,
       .ears = 1.2,
       .sleepiness = 12},
      Tonsure,
@@ -119,23 +109,23 @@ constexpr Persona kMen[] = {
       .jaw = 0.5,
       .chin = 0.9,
       .nose = {0.95, 1.15, 1.3},
-      .brows = 1.35,
+      .eyeSize = 0.86, .brows = 1.35,
       .sleepiness = 14,
       .stubble = true},
      Quiff,
      1.02},
-    {"Spikes",
+    {"Mop",
      {.skin = kPale,
       .hair = kGinger,
       .eyes = kGreenEyes,
       .jaw = -0.6,
       .nose = {0.85, 0.85, 0.9},
-      .ears = 1.25,
+      .eyeSize = 1, .ears = 1.25,
       .freckles = true},
-     Spikes,
+     Mop,
      0.97},
     {"Crop and beard",
-     {.skin = kBrown, .hair = kJet, .jaw = 0.7, .nose = {1.25, 1, 1}, .brows = 1.3, .sleepiness = 6},
+     {.skin = kBrown, .hair = kJet, .jaw = 0.7, .nose = {1.25, 1, 1}, .eyeSize = 0.85, .brows = 1.3, .sleepiness = 6},
      CropAndBeard,
      1.03},
     {"Top hat",
@@ -150,7 +140,7 @@ constexpr Persona kMen[] = {
      {.skin = kGolden, .hair = Rgb(0x8a4fe0), .jaw = -0.3, .chin = 0.6, .nose = {0.9, 1, 1.1}, .sleepiness = 10},
      Mohawk},
     {"Beanie",
-     {.skin = kFair, .hair = Rgb(0xd9a04a), .eyes = kBlueEyes, .jaw = 0.6, .nose = {1.15, 1.15, 1.15}, .brows = 1.4},
+     {.skin = kFair, .hair = Rgb(0xd9a04a), .eyes = kBlueEyes, .jaw = 0.6, .nose = {1.15, 1.15, 1.15}, .eyeSize = 0.82, .brows = 1.4},
      Beanie,
      1.02},
 };

@@ -50,8 +50,10 @@ void SolveArm(BonePose& pose, bool left, const ArmPosture& arm, float shrug) {
     Set(pose, kArm, left, {kUp * shrug, reach.upper});
     Turn(pose, kForearm, left, glm::inverse(reach.upper) * reach.lower);
     Turn(pose, kHand, left, glm::inverse(reach.lower) * hand);
-    Turn(pose, kFingers, left, Euler(0, 0, -88 * arm.fist));
-    Turn(pose, kFingertips, left, Euler(0, 0, -100 * arm.fist));
+    pose[kHand + left].scale = Vec3(arm.handSize);
+ Turn(pose, kThumb, left, Euler(Lerp(Vec3(-46, -12, 0), Vec3(-48, -75, 0), arm.fist)));
+ Turn(pose, kFingers, left, Euler(0, 0, -80 * arm.fist));
+    Turn(pose, kFingertips, left, Euler(0, 0, -105 * arm.fist));
 }
 
 void SolveLeg(BonePose& pose, bool left, const LegPosture& leg) {
@@ -83,7 +85,7 @@ void SolveEye(BonePose& pose, bool left, const Expression& face) {
     scaled(kFlush, face.flush);
     scaled(kTears, face.tears);
     // The sockets face a little outwards, so the eyes turn in to look ahead.
-    Turn(pose, kEyeball, left, Euler(-face.gaze.y, face.gaze.x * side - 13, 0));
+    Turn(pose, kEyeball, left, Euler(3 - face.gaze.y, face.gaze.x * side - 13, 0));
     Turn(pose, kUpperLid, left, Euler(0, 0, -0.8f * face.browTilt) * Euler(-face.upperLid, 0, 0));
     Turn(pose, kLowerLid, left, Euler(face.lowerLid, 0, 0));
 }
@@ -117,7 +119,7 @@ Posture Mix(const Posture& from, const Posture& to, float share) {
     using E = Expression;
     Posture mixed = MixFields(from, to, share, &P::shift, &P::hips, &P::chest, &P::head, &P::shrug, &P::topple);
     for (const auto arm : {&P::rightArm, &P::leftArm}) {
-        mixed.*arm = MixFields(from.*arm, to.*arm, share, &A::wrist, &A::elbow, &A::fingers, &A::palm, &A::fist);
+        mixed.*arm = MixFields(from.*arm, to.*arm, share, &A::wrist, &A::elbow, &A::fingers, &A::palm, &A::fist, &A::handSize);
     }
     for (const auto leg : {&P::rightLeg, &P::leftLeg}) {
         mixed.*leg = MixFields(from.*leg, to.*leg, share, &L::sole, &L::roll, &L::turnOut);

@@ -12,21 +12,21 @@ struct Expression {
     // Metres up. A positive tilt raises the inner ends, as in worry; a skew raises one brow and lowers the other.
     float browLift = 0, browTilt = 0, browSkew = 0;
     // How far each lid is drawn back from the middle of the eye. They meet when the two add up to nothing.
-    float upperLid = 47, lowerLid = 62;
+    float upperLid = 50, lowerLid = 95;
     float eyeSize = 1;
     Vec2 gaze;  // Right and up.
     // Half the mouth's width and height, and how far its corners are raised, in metres.
-    float mouthWidth = 0.05f, mouthOpen = 0.0042f, smile = 0.015f;
+    float mouthWidth = 0.055f, mouthOpen = 0.0042f, smile = 0.017f;
     float smirk = 0;
     float flush = 0, tears = 0;
 };
 
 struct ArmPosture {
     // Where the wrist would be if the chest were upright and the shoulder at x = 0.2.
-    Vec3 wrist{0.285, 0.735, 0.035};
+    Vec3 wrist{0.3, 0.734, 0.035};
     // The ways that the elbow, the fingers and the palm point. With no direction the fingers follow the forearm.
-    Vec3 elbow{0.5, 0, -1}, fingers, palm{-1, 0, -0.35};
-    float fist = 0.22f;
+    Vec3 elbow{0.2, 0, -1}, fingers, palm{-1, 0, -0.35};
+    float fist = 0.28f, handSize = 1.12f;
 };
 
 struct LegPosture {

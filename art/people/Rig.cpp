@@ -12,12 +12,12 @@ struct Joint {
 constexpr Joint kJoints[] = {
     {"Hips", -1},          {"Chest", kHips},      {"Head", kChest},   {"Mouth", kHead},         {"MouthCorners", kHead},
     {"Lips", kHead},       {"LipCorners", kHead}, {"Teeth", kMouth},  {"Shoulder", kChest},     {"Arm", kShoulder},
-    {"Forearm", kArm},     {"Hand", kForearm},    {"Fingers", kHand}, {"Fingertips", kFingers}, {"Thigh", kHips},
+    {"Forearm", kArm},     {"Hand", kForearm},    {"Thumb", kHand}, {"Fingers", kHand}, {"Fingertips", kFingers}, {"Thigh", kHips},
     {"Shin", kThigh},      {"Foot", kShin},       {"Brow", kHead},    {"Socket", kHead},        {"Eyeball", kSocket},
     {"UpperLid", kSocket}, {"LowerLid", kSocket}, {"Flush", kHead},   {"Tears", kHead},
 };
 
-constexpr float kChestY = 0.94f, kNeckY = 1.33f;
+constexpr float kChestY = 0.94f;
 
 bool IsLeft(int bone) { return bone >= kFirstPairedBone && (bone - kFirstPairedBone) % 2 == 1; }
 
@@ -50,8 +50,9 @@ BonePose ModellingPose(const Physique& physique) {
     pose[kShoulder].position = {physique.shoulderX, kShoulderY - kChestY, 0};
     pose[kForearm].position.y = kElbowY - kShoulderY;
     pose[kHand].position.y = kWristY - kElbowY;
-    pose[kFingers].position.y = kKnuckleY - kWristY;
-    pose[kFingertips].position.y = -0.04f;
+    pose[kThumb].position = {-0.01, -0.034, 0.03};
+ pose[kFingers].position.y = kKnuckleY - kWristY;
+    pose[kFingertips].position.y = -kFingerJoint;
     pose[kThigh].position.x = kLegX;
     pose[kShin].position.y = kKneeY - kHipY;
     pose[kFoot].position.y = kAnkleY - kKneeY;

@@ -24,7 +24,8 @@ enum Bone : std::uint8_t {
     kArm = kShoulder + 2,
     kForearm = kArm + 2,
     kHand = kForearm + 2,
-    kFingers = kHand + 2,
+    kThumb = kHand + 2,
+ kFingers = kThumb + 2,
     kFingertips = kFingers + 2,
     kThigh = kFingertips + 2,
     kShin = kThigh + 2,
@@ -45,7 +46,7 @@ enum Bone : std::uint8_t {
 using BonePose = std::array<Transform, kBoneCount>;
 
 // On the face, from the head's centre.
-inline constexpr Vec2 kEyeAt{0.084f, 0.002f}, kBrowAt{0.088f, 0.092f}, kCheekAt{0.128f, -0.078f};
+inline constexpr Vec2 kEyeAt{0.084f, 0.002f}, kBrowAt{0.088f, 0.092f}, kCheekAt{0.118f, -0.08f};
 inline constexpr float kNoseY = -0.052f, kMouthY = -0.122f;
 // The radius of the mouth's discs as they are modelled.
 inline constexpr float kMouthRadius = 0.05f;

@@ -7,11 +7,11 @@ namespace {
 using namespace dyes;
 
 void AddPlacket(Figure& figure, Color cloth, float width) {
-    figure.Add(Region::Trunk, Panel(figure, {{kHemY, -width, width}, {1.265, -width, width}}, 2, cloth));
+    figure.Add(Region::Trunk, Panel(figure, {{kHemY, -width, width}, {1.276, -width, width}}, 2, cloth));
 }
 
 void AddJacket(Figure& figure, Color cloth, Color lapel) {
-    AddBodice(figure, cloth, lapel);
+    AddBodice(figure, cloth, kLinen);
     AddSleeves(figure, cloth, kLongSleeve, kLinen);
     AddLapels(figure, lapel, kLinen);
     AddCollar(figure, kLinen);
@@ -59,14 +59,14 @@ void Hoodie(Figure& figure, Color cloth) {
     AddStripes(figure, rib, {0.805}, 0.035f);
     figure.Add(Region::Trunk, Panel(figure, {{0.85, -0.105, 0.105}, {0.96, -0.065, 0.065}}, 1, rib));
     figure.Add(Region::Trunk, Panel(figure, {{1.1, 0.03, 0.041}, {1.25, 0.03, 0.041}}, 2, kLinen).Paired());
-    figure.Add(Region::Trunk, Ellipsoid({0.12, 0.075, 0.06}, figure.Fine(8)).At(0, 1.23f, -0.125f).Painted(cloth));
+    figure.Add(Region::Trunk, Ellipsoid({0.135, 0.1, 0.045}, figure.Fine(8)).Turned(28, 0, 0).At(0, 1.215f, -0.13f).Painted(cloth));
 }
 
 void Waistcoat(Figure& figure) {
     AddBodice(figure, kLeather, kSky);
     AddSleeves(figure, kSky, kRolledSleeve, kLinen);
-    figure.Add(Region::Trunk, Panel(figure, {{1.04, -0.002, 0.002}, {1.262, -0.095, 0.095}}, 1, kSky));
-    AddCollar(figure, kSky);
+    figure.Add(Region::Trunk, Panel(figure, {{1.04, -0.002, 0.002}, {1.245, -0.09, 0.09}, {1.276, -0.07, 0.07}}, 1, kSky));
+    AddCollar(figure, kLinen);
     AddBowTie(figure, kMustard);
     AddButtons(figure, kGold, 0, {1, 0.93, 0.86});
 }

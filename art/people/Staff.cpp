@@ -1,9 +1,9 @@
 #include "art/people/Staff.h"
 
-#include "art/people/Acting.h"
 #include "art/people/Hair.h"
 #include "art/people/Persona.h"
 #include "art/people/Puppet.h"
+#include "art/people/StaffControllers.h"
 #include "art/people/Tailoring.h"
 #include "art/people/Wardrobe.h"
 
@@ -30,10 +30,10 @@ void AddUniform(Figure& figure, const Face& face, const Uniform& uniform) {
     AddTrousers(figure, uniform.trousers, kLongLeg);
     AddShoes(figure, Glossy(kPatentLeather), kCharcoal, kPatentLeather);
     figure.Add(Region::Trunk,
-               Pinned(figure, Extrusion(Star(6, 0.036f, 0.022f), 0.008f).Painted(kGold), -0.66f * chest, 1.1f, 5));
+               Pinned(figure, Extrusion(Star(5, 0.04f, 0.021f), 0.008f).Painted(kGold), -0.66f * chest, 1.1f, 5));
     const Shape epaulette =
         RoundedBox({0.11, 0.022, 0.07}, 0.01f, 1).Scaled(std::sqrt(figure.physique.armGirth)).Turned(0, 0, -14);
-    figure.AddOn(kShoulder, epaulette.At(-0.02f, 0.054f * figure.physique.armGirth + 0.022f, 0).Painted(kGold));
+    figure.AddOn(kShoulder, epaulette.At(-0.035f, 0.05f * figure.physique.armGirth + 0.024f, 0).Painted(kGold));
 }
 
 void AddShirtAndTie(Figure& figure, Color lapel, Color tie) {
@@ -49,18 +49,18 @@ void AddPeakedCap(Figure& figure, Color crown, Color band) {
                   Hat(figure, {{0.17, 0}, {0.215, 0}, {0.215, 0.06}}, band),
                   Hat(figure, {{0.215, 0.018}, {0.221, 0.026}, {0.215, 0.034}}, kGold),
                   Peak(figure, 0.125f, Glossy(kPatentLeather)),
-                  Extrusion(Star(6, 0.04f, 0.025f), 0.012f).Turned(22, 0, 0).At(0, 0.088f, 0.243f).Painted(kGold)});
+                  Extrusion(Star(5, 0.042f, 0.022f), 0.012f).Turned(22, 0, 0).At(0, 0.088f, 0.243f).Painted(kGold)});
 }
 
 void Guard(Figure& figure) {
     constexpr Face kFace{
         .skin = kTan, .hair = kJet, .jaw = 1.9, .chin = 1.2, .nose = {1.45, 1.05, 1}, .brows = 1.8, .stubble = true};
-    AddUniform(figure, kFace, {Rgb(0x2c3350), Rgb(0x1f2438), Rgb(0x262b42)});
-    AddShirtAndTie(figure, Rgb(0x3e4870), kScarlet);
-    AddScalp(figure, kFace.hair, kShortHairline, 0.006f);
-    AddPeakedCap(figure, Rgb(0x2c3350), kPatentLeather);
+    AddUniform(figure, kFace, {Rgb(0x38436a), Rgb(0x1f2438), Rgb(0x2c3350)});
+    AddShirtAndTie(figure, Rgb(0x4e5c8e), kScarlet);
+    AddScalp(figure, kFace.hair, kShortHairline, 0.012f);
+    AddPeakedCap(figure, Rgb(0x38436a), kPatentLeather);
     AddSunglasses(figure);
-    figure.AddOn(kHand, Ellipsoid({0.05, 0.062, 0.08}, figure.Fine(10)).At(-0.004f, -0.048f, 0).Painted(kFace.skin));
+    
 }
 
 void Sergeant(Figure& figure) {
@@ -117,106 +117,27 @@ void Commissionaire(Figure& figure) {
     AddPeakedCap(figure, kWine.Shaded(1.2f), kPatentLeather);
 }
 
-Posture OnWatch() {
-    Posture posture;
-    posture.chest.x = -3;
-    posture.head.x = 4;
-    posture.rightArm = posture.leftArm = {{0.33, 0.77, 0.08}, {1, 0, -0.7}, {}, {-0.5, 0, -1}, 1};
-    posture.rightLeg = posture.leftLeg = {{0.16, 0, 0}, 0, 16};
-    posture.face = {.browLift = -0.008, .browTilt = -14, .mouthWidth = 0.05, .smile = -0.01};
-    return posture;
-}
-
-// He draws back, whirls his fist like a windmill, and lets fly.
-Posture Punching(float time) {
-    constexpr float kBlowAt = 1.6f;
-    Posture coiled = OnWatch();
-    coiled.shift = {0.03, -0.07, -0.12};
-    coiled.hips.y = 22;
-    coiled.chest = {-10, 26, 0};
-    coiled.head = {8, -44, 0};
-    coiled.rightArm = {{0.42, 1.3, -0.2}, {0.3, -1, -0.4}, {}, {-0.5, 0, 1}, 1};
-    coiled.leftArm = {{0.25, 1.2, 0.38}, {1, -0.6, 0}, {}, {-0.3, -1, 0}, 1};
-    coiled.rightLeg.sole.z = -0.16f;
-    coiled.leftLeg.sole.z = 0.16f;
-    coiled.face = {
-        .browLift = -0.012, .browTilt = -26, .mouthWidth = 0.068, .mouthOpen = 0.014, .smile = 0.008, .smirk = 8};
-
-    Posture poised = coiled;
-    poised.shift = {0.06, -0.06, -0.2};
-    poised.chest = {-20, 40, 0};
-    poised.head = {14, -56, 0};
-    poised.leftLeg = {{0.14, 0.24, 0.2}, -15, 10};
-
-    Posture blow = coiled;
-    blow.shift = {-0.04, -0.12, 0.2};
-    blow.hips = {8, -22, 0};
-    blow.chest = {8, -34, 0};
-    blow.head = {-12, 46, 0};
-    blow.rightArm = {{0.5, 1.33, 0.33}, {1, -0.5, -1}, {}, -kUp, 1};
-    blow.leftArm = {{0.3, 0.95, -0.1}, {0.5, 0, -1}, {}, -kRight, 1};
-    blow.rightLeg.roll = 42;
-    blow.leftLeg.sole.z = 0.36f;
-    blow.face.mouthOpen = 0.034f;
-    blow.face.smile = -0.01f;
-
-    Posture proud = OnWatch();
-    proud.rightArm = proud.leftArm = kHandOnHip;
-    Grin(proud.face, 0.3f);
-
-    Posture posture = Through(time, {{0, OnWatch()},
-                                     {0.3, coiled},
-                                     {1.05, coiled},
-                                     {1.35, poised},
-                                     {kBlowAt - 0.12f, poised},
-                                     {kBlowAt, blow},
-                                     {2.05, blow},
-                                     {2.5, proud}});
-    const float whirl = Ramp(0.15f, 0.35f, time) * Ramp(1.3f, 1.1f, time), turns = time * (1.6f + 1.2f * time);
-    const Vec3 circling(0.5f, kShoulderY + 0.3f * Cycle(turns), -0.3f * Cycle(turns, 1, -0.25f));
-    posture.rightArm.wrist = Lerp(posture.rightArm.wrist, circling, whirl);
-    posture.rightArm.elbow = Lerp(posture.rightArm.elbow, Vec3(1, -0.1, 0), whirl);
-    posture.rightArm.palm = Lerp(posture.rightArm.palm, -kRight, whirl);
-    return posture;
-}
-
-AnimatorControllerPtr GuardController() {
-    // He is larger than the clips are made for, so his stride covers about 2 m a second.
-    constexpr Gait kMarch{1.75, 0.62, 0.52, 0.25};
-    const auto march = [&](float phase) {
-        Posture posture = Striding(kMarch, phase);
-        posture.face = OnWatch().face;
-        posture.rightArm.fist = posture.leftArm.fist = 1;
-        return posture;
+Shape Glove() {
+    const auto digit = [](const Path& path, float root, float tip) {
+        return Shape{Sphere(root).At(path.front()), Tube(path, {root, tip}, 12), Sphere(tip).At(path.back())};
     };
-    const AnimatorLayer layer{.states = {{"Idle",
-                                          {{Share(Bake("Idle", kStandingSeconds, Playing::Looped,
-                                                       [](float phase) { return Standing(OnWatch(), phase); }))}}},
-                                         {"Walk", {{Share(Bake("Walk", kMarch.seconds, Playing::Looped, march))}}},
-                                         {"Punch", {{Share(Bake("Punch", 3, Playing::Once, Punching))}}}},
-                              .transitions = {{{}, "Punch", "Punch", true, 0.15},
-                                              {"Punch", "Idle", {}, true, 0.3},
-                                              {"Idle", "Walk", "Walk", true, 0.12},
-                                              {"Walk", "Idle", "Walk", false, 0.2}}};
-    return std::make_shared<AnimatorController>(
-        AnimatorController{{{"Walk"}, {"Punch", ParameterType::Trigger}}, {layer}});
+    Shape glove = Ellipsoid({0.025, 0.052, 0.048}, 16).Turned(0, -12, 0).At(0.04f, -0.002f, -0.022f);
+    for (int finger = 0; finger < 4; ++finger) {
+        Path curl;
+        for (const Vec2& point : Arc({}, 0.032f, 5, 232 - finger * 9.f, 10)) curl.push_back({point.x, 0.03f - finger * 0.0225f, point.y});
+        glove += digit(curl, 0.0145f, 0.0118f);
+    }
+    glove += digit(Curve({{0.036, 0.006, -0.048}, {0.017, 0.036, -0.043}, {-0.012, 0.052, -0.03}}, 4), 0.023f, 0.0135f);
+    // Darker towards the handle, which parts the fingers for the eye.
+    return glove.PaintedBy([](Vec3 p) { return Lerp(Rgb(0xb8aca4), kLinen, Ramp(0.024f, 0.046f, glm::length(Vec2(p.x, p.z)))); });
 }
 
-// Chest out and fists on hips, with a salute now and then.
-AnimatorControllerPtr OfficerController() {
-    Posture proud;
-    proud.chest.x = -6;
-    proud.head.x = 3;
-    proud.rightArm = proud.leftArm = kHandOnHip;
-    proud.rightLeg = proud.leftLeg = {{0.15, 0, 0}, 0, 16};
-    proud.face.smile = 0.02f;
-    Posture saluting = proud;
-    saluting.rightArm = kSaluting;
-    Grin(saluting.face, 0.4f);
-    const auto clip = Share(Bake("Idle", kStandingSeconds, Playing::Looped, [&](float phase) {
-        return Standing(Through(phase, {{0.32, proud}, {0.39, saluting}, {0.58, saluting}, {0.66, proud}}), phase);
-    }));
-    return std::make_shared<AnimatorController>(AnimatorController{.layers = {{.states = {{"Idle", {{clip}}}}}}});
+Shape Sleeve() {
+    constexpr int kSides = 20;
+    const Shape arm{Lathe({{0.026, -0.025}, {0.029, 0.015}, {0.038, 0.02}, {0.041, 0.032}, {0.036, 0.045}}, kSides).Painted(kLinen),
+                    Lathe({{0.03, 0.04}, {0.046, 0.04}, {0.064, 0.5}, {0, 0.5}}, kSides).Painted(kNavy),
+                    Lathe({{0.0485, 0.078}, {0.049, 0.09}}, kSides).Row(2, {0, 0.024, 0}).Painted(kGold)};
+    return arm.Turned(Quat(kUp, glm::normalize(Vec3(0.35, -0.5, -1)))).At(0.046f, -0.012f, -0.06f);
 }
 
 StaffModel BuildStaff(Object& root, const Physique& physique, const FigureMeshes& meshes,
@@ -245,24 +166,7 @@ StaffModel BuildOfficer(Object& root, int index) {
 }
 
 MeshPtr GlovedHand() {
-    static const MeshPtr mesh = [] {
-        Shape glove = Ellipsoid({0.026, 0.05, 0.05}, 12).Turned(0, -25, 0).At(0.036f, -0.002f, -0.022f);
-        for (int finger = 0; finger < 4; ++finger) {
-            Path curl;
-            for (const Vec2& point : Arc({}, 0.032f, -15, 195 - finger * 12.f, 7))
-                curl.push_back({point.x, 0.032f - finger * 0.0225f, point.y});
-            glove += Tube(curl, {0.0135f, 0.012f}, 8) + Sphere(0.012f, 8).At(curl.back());
-        }
-        const Path thumb = Curve({{0.034, 0.01, -0.052}, {0.002, 0.034, -0.042}, {-0.024, 0.05, -0.02}}, 3);
-        glove += Tube(thumb, {0.021f, 0.0135f}, 8) + Sphere(0.0135f, 8).At(thumb.back());
-
-        const Shape arm{Lathe({{0.028, -0.02}, {0.029, 0.02}, {0.04, 0.045}}).Painted(kLinen),
-                        Lathe({{0.03, 0.04}, {0.046, 0.04}, {0.064, 0.5}, {0, 0.5}}).Painted(kNavy),
-                        Lathe({{0.0485, 0.065}, {0.049, 0.079}}).Row(2, {0, 0.026, 0}).At(0, 0.013f, 0).Painted(kGold)};
-        return (glove.Painted(kLinen) +
-                arm.Turned(Quat(kUp, glm::normalize(Vec3(0.35, -0.5, -1)))).At(0.046f, -0.012f, -0.06f))
-            .Finish();
-    }();
+    static const MeshPtr mesh = (Glove() + Sleeve()).Finish();
     return mesh;
 }
 

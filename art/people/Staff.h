@@ -12,7 +12,7 @@ struct StaffModel {
 };
 
 // A bouncer, 2.1 m tall and 1 m wide, with the bool "Walk" and the trigger "Punch". The blow lands 1.6 s after the
-// trigger, 1 m ahead of him and 1.4 m up.
+// trigger, 1.3 m ahead of him and 1.4 m up.
 StaffModel BuildGuard(Object& root);
 
 inline constexpr int kOfficerCount = 3;

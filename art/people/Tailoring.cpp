@@ -21,7 +21,7 @@ void AddBodice(Figure& figure, Color cloth, Color trim, float scoop) {
     });
     figure.Add(Region::Trunk, bodice.Painted(cloth).Creased(0.86f));
     Path edge;
-    for (int i = 0, steps = figure.Fine(14); i <= steps; ++i) {
+    for (int i = 0, steps = figure.Fine(16); i <= steps; ++i) {
         const float azimuth = 360.f * i / steps - 180;
         edge.push_back(OnTrunk(figure.physique, azimuth, neckline(azimuth), kTopLift * 0.6f));
     }
@@ -30,23 +30,20 @@ void AddBodice(Figure& figure, Color cloth, Color trim, float scoop) {
 
 void AddSleeves(Figure& figure, Color cloth, float end, Color cuff) {
     figure.Add(Region::Arm, ArmCover(figure, end, kArmTop, kSleeveLift, 0.005f).Painted(cloth));
-    if (figure.isNear)
-        figure.Add(Region::Arm, ArmCover(figure, end - 0.006f, end + 0.022f, kSleeveLift + 0.008f).Painted(cuff));
+    figure.Add(Region::Arm, ArmCover(figure, end - 0.004f, end + 0.022f, kSleeveLift + 0.008f).Painted(cuff));
 }
 
 void AddCollar(Figure& figure, Color cloth) {
     const float neck = figure.physique.trunk.back().x;
-    const Shape collar = Wrap(
-        figure.Fine(12), 1,
-        [&](float azimuth, float v) {
-            const float point = Ramp(70, 12, std::min(azimuth, 360 - azimuth));
-            const Vec3 top =
-                Vec3(SinDegrees(azimuth), 0, CosDegrees(azimuth)) * (neck + 0.016f) + kUp * (1.325f - 0.03f * point);
-            const float spread = azimuth + (azimuth < 180 ? 20 : -20) * point;
-            return Lerp(OnTrunk(figure.physique, spread, 1.262f - 0.05f * point, LayerLift(5)), top, v);
-        },
-        6, 354);
-    figure.Add(Region::Trunk, collar.Painted(cloth));
+    // Its lower rows lie on the shoulders, and its top row stands up round the neck.
+    const auto point = [&](float azimuth, float v) {
+        const float front = Ramp(75, 5, std::min(azimuth, 360 - azimuth)), lying = std::min(v * 1.5f, 1.f);
+        const float spread = azimuth + (azimuth < 180 ? 17 : -17) * front * (1 - lying);
+        const float y = Lerp(1.274f - 0.05f * front, kCollarY - 0.018f * front, lying);
+        const Vec3 top = Vec3(SinDegrees(azimuth), 0, CosDegrees(azimuth)) * (neck + 0.012f) + kUp * (1.33f - 0.022f * front);
+        return Lerp(OnTrunk(figure.physique, spread, y, LayerLift(5)), top, std::max(0.f, v * 3 - 2));
+    };
+    figure.Add(Region::Trunk, Wrap(figure.Fine(14), 3, point, 3, 357).Graded(cloth, cloth.Shaded(0.86f)));
 }
 
 void AddRollNeck(Figure& figure, Color cloth, float radius) {
@@ -102,9 +99,9 @@ Shape Motif(const Outline& outline, Paint paint) { return Polygon(outline).Insid
 
 void AddLapels(Figure& figure, Color lapel, Color shirt) {
     figure.Add(Region::Trunk,
-               Panel(figure, {{0.97, -0.002, 0.002}, {1.2, -0.062, 0.062}, {1.272, -0.06, 0.06}}, 1, shirt));
+               Panel(figure, {{0.97, -0.002, 0.002}, {1.2, -0.062, 0.062}, {1.276, -0.055, 0.055}}, 1, shirt.Shaded(0.93f)));
     const Shape side =
-        Panel(figure, {{0.95, 0, 0.008}, {1.17, 0.05, 0.118}, {1.19, 0.055, 0.098}, {1.262, 0.06, 0.108}}, 3, lapel);
+        Panel(figure, {{0.95, 0, 0.008}, {1.17, 0.05, 0.118}, {1.19, 0.055, 0.098}, {1.255, 0.06, 0.108}}, 3, lapel);
     figure.Add(Region::Trunk, side.Paired());
 }
 
@@ -113,14 +110,14 @@ void AddTie(Figure& figure, Color color) {
                Panel(figure, {{0.99, -0.002, 0.002}, {1.025, -0.028, 0.028}, {1.23, -0.011, 0.011}}, 2, color));
     figure.Add(
         Region::Trunk,
-        Pinned(figure, Ellipsoid({0.02, 0.017, 0.013}, figure.Fine(6)), 0, 1.24f, 3).Painted(color.Shaded(0.9f)));
+        Pinned(figure, Ellipsoid({0.02, 0.017, 0.013}, figure.Fine(6)), 0, 1.243f, 4).Painted(color.Shaded(0.9f)));
 }
 
 void AddBowTie(Figure& figure, Color color) {
     const Shape wing = Cone(0.006f, 0.03f, 0.06f, figure.Fine(6)).Turned(0, 0, -90).Scaled({1, 1, 0.45});
     const Shape bow = wing.Paired() + Sphere(0.015f, figure.Fine(6));
     figure.Add(Region::Trunk,
-               bow.Turned(-15, 0, 0).At(OnChest(figure.physique, 0, 1.228f, LayerLift(8))).Painted(color));
+               bow.Turned(-15, 0, 0).At(OnChest(figure.physique, 0, 1.24f, LayerLift(9))).Painted(color));
 }
 
 void AddButtons(Figure& figure, Paint paint, float x, std::initializer_list<float> heights) {
@@ -130,12 +127,14 @@ void AddButtons(Figure& figure, Paint paint, float x, std::initializer_list<floa
 }
 
 void AddBelt(Figure& figure, Color leather, float y) {
-    figure.Add(Region::Trunk, TrunkCover(figure, y - 0.023f, y + 0.023f, LayerLift(4)).Painted(Glossy(leather, 0.3f)));
+    figure.Add(Region::Trunk, TrunkCover(figure, y - 0.023f, y + 0.023f, LayerLift(2)).Painted(Glossy(leather, 0.3f)));
     figure.Add(Region::Trunk, Pinned(figure, Motif(RoundedRectangle({0.062, 0.054}, 0.012f, 1), dyes::kGold), 0, y, 6));
 }
 
 void AddTrousers(Figure& figure, Color cloth, float end, float flare) {
-    figure.Add(Region::Trunk, TrunkCover(figure, kCrotchY, 0.83f, kTrousersLift, 4).Painted(cloth).Creased(0.85f));
+    // Shaded as upright, like the legs that it joins.
+ const Shape seat = Reshaded(TrunkCover(figure, kCrotchY, 0.83f, kTrousersLift, 4), [](const Vertex& vertex) { return vertex.position * Vec3(1, 0, 2.5); });
+ figure.Add(Region::Trunk, seat.Painted(cloth));
     figure.Add(Region::Leg,
                LegCover(figure, end, kLegTop, kTrousersLift + 0.003f, flare).Painted(cloth).Creased(0.88f));
 }
@@ -145,24 +144,27 @@ void AddLegBand(Figure& figure, Color color, float bottom, float top, float lift
 }
 
 void AddSkirt(Figure& figure, Color cloth, Color hem, float end, float pleats) {
-    constexpr float kWaistY = 0.93f;
-    const int columns = figure.Fine(24);
-    const auto part = [&](float bottom, float top, int rows) {
-        return Wrap(columns, rows, [&](float azimuth, float v) {
-            const float y = Lerp(bottom, top, v), fall = (kWaistY - y) / (kWaistY - end);
-            const float fold = figure.isNear ? pleats * CosDegrees(azimuth * 8) : 0;
-            Vec3 point = OnTrunk(figure.physique, azimuth, std::max(y, kHemY), kSkirtLift + (0.07f + fold) * fall);
-            point.z *= 1 + 0.16f * fall;
-            return Vec3(point.x, y, point.z);
+    constexpr float kWaistY = 0.92f;
+    const auto fold = [&](float azimuth) { return figure.isNear ? pleats * CosDegrees(azimuth * 12) : 0; };
+    const auto part = [&](float bottom, float top, int rows, float lift, Color color) {
+        const Shape sheet = Wrap(figure.Fine(24), figure.Fine(rows), [&](float azimuth, float v) {
+            const float y = Lerp(bottom, top, v), fall = std::max(0.f, (kWaistY - y) / (kWaistY - end));
+            const Vec3 point = OnTrunk(figure.physique, azimuth, std::max(y, kHemY), lift + (0.062f + fold(azimuth)) * fall);
+            return Vec3(point.x, y, point.z * (1 + 0.2f * fall));
         });
+        Mesh mesh = sheet.Painted(color).Data();
+        for (Vertex& vertex : mesh.vertices) {
+            const float depth = pleats - fold(360 * vertex.uv.x - 180);
+            vertex.color = color.Shaded(1 - 7 * depth * Ramp(kWaistY, 0.65f, vertex.position.y));
+        }
+        return Shape(std::move(mesh));
     };
-    const Shape border = part(end, end + 0.035f, 1);
-    figure.Add(Region::Skirt, part(end + 0.035f, kWaistY, figure.Fine(5)).Painted(cloth) + border.Painted(hem));
-    figure.Add(Region::Trunk, TrunkCover(figure, kWaistY - 0.015f, kWaistY + 0.025f, kSkirtLift + 0.005f).Painted(hem));
-    // What shows of it from below, when its wearer has fallen over.
-    figure.Add(Region::Skirt, part(end, kHemY, 1).InsideOut().Painted(cloth.Shaded(0.6f)));
-    figure.Add(Region::Trunk, TrunkCover(figure, kCrotchY, kHemY, 0.002f, 2).Painted(cloth.Shaded(0.6f)));
-    if (figure.isNear) figure.Add(Region::Leg, LegCover(figure, 0.64f, kLegTop, 0.003f).Painted(cloth.Shaded(0.6f)));
+    figure.Add(Region::Skirt, {part(end, end + 0.035f, 1, kSkirtLift, hem), part(end + 0.035f, kWaistY, 6, kSkirtLift, cloth),
+                               part(kWaistY, kWaistY + 0.04f, 1, kSkirtLift, hem)});
+    // A lining and shorts, for when its wearer has fallen over.
+    const Color lining = cloth.Shaded(0.55f);
+    figure.Add(Region::Skirt, part(end, 0.72f, 2, kSkirtLift - 0.01f, lining).InsideOut());
+    if (figure.isNear) AddTrousers(figure, lining, 0.62f, 0);
 }
 
 void AddShoes(Figure& figure, Paint upper, Color sole, Color trim, float height) {

@@ -46,19 +46,23 @@ constexpr Garment kShoes[] = {
 // A vest and spotted shorts, pulled up high enough to show above a desk.
 void AddUnderwear(Figure& figure, Color vest, Color shorts, Color spots) {
     AddBodice(figure, vest, vest.Shaded(0.88f), 0.085f);
-    AddTrousers(figure, shorts, 0.52f, 0.016f);
-    figure.Add(Region::Trunk, TrunkCover(figure, 0.74f, 0.95f, kSkirtLift, 4).Painted(shorts));
+    AddTrousers(figure, shorts, 0.52f, 0.012f);
+    const Shape top = Wrap(figure.Fine(16), 6, [&](float azimuth, float v) {
+ const float y = Lerp(0.71f, 0.95f, v);
+ return OnTrunk(figure.physique, azimuth, y, kSkirtLift * Ramp(0.66f, kHemY, y));
+ });
+ figure.Add(Region::Trunk, top.Painted(shorts));
     figure.Add(Region::Trunk, TrunkCover(figure, 0.93f, 0.965f, kSkirtLift + 0.004f).Painted(spots));
     const Shape spot = Motif(Circle(0.021f, figure.Fine(8)), spots);
     for (int i = 0; i < 20; ++i) {
-        const float azimuth = i * 18.f, y = i % 2 ? 0.885f : 0.81f;
+        const float azimuth = i * 18.f, y = i % 2 ? 0.89f : 0.82f;
         figure.Add(Region::Trunk, spot.Warped([&](Vec3 p) {
             return OnTrunk(figure.physique, azimuth + p.x * 340, y + p.y, kSkirtLift + 0.003f + p.z);
         }));
     }
     for (int i = 0; i < 10; ++i) {
-        const float radius = 0.074f * figure.physique.legGirth + 0.022f;
-        figure.Add(Region::Leg, spot.At(0, i % 2 ? 0.67f : 0.58f, radius).Turned(0, i * 36.f, 0));
+        const float radius = 0.073f * figure.physique.legGirth + (i % 2 ? 0.018f : 0.019f);
+ figure.Add(Region::Leg, spot.At(0, i % 2 ? 0.68f : 0.59f, radius).Turned(0, i * 36.f, 0));
     }
 }
 

@@ -41,7 +41,7 @@ void Bob(Figure& figure, const Face& face) {
 
 void Long(Figure& figure, const Face& face) {
     AddParted(figure, face.hair, -18);
-    AddCurtain(figure, face.hair, 0.3f, 0.03f);
+    AddCurtain(figure, face.hair, 0.27f, 0.03f);
 }
 
 void Ponytail(Figure& figure, const Face& face) {
@@ -78,7 +78,7 @@ void Pigtails(Figure& figure, const Face& face) {
 
 void Curls(Figure& figure, const Face& face) {
     constexpr Hairline kFull{44, 42, 37, 26, 2, -35, -50, -50, -50, -50, -50, -50, -50};
-    AddCurls(figure, face.hair, kFull, 0.066f, 0.05f, 46);
+    AddCurls(figure, face.hair, kFull, 0.072f, 0.058f, 40);
 }
 
 void SunHat(Figure& figure, const Face& face) {
@@ -116,7 +116,7 @@ constexpr Face Woman(Color skin, Color hair, Color eyes, Color lipstick, float j
             .jaw = jaw,
             .chin = -0.2f,
             .nose = {0.78f + 0.2f * jaw, 0.72f, 0.8f},
-            .brows = 0.7f,
+            .eyeSize = 0.98f - 0.004f * sleepiness, .brows = 0.7f,
             .ears = 0.85f,
             .sleepiness = sleepiness,
             .lipstick = lipstick,
