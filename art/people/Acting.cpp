@@ -43,11 +43,11 @@ void Grin(Expression& face, float amount) {
     face.mouthOpen = 0.012f + 0.017f * amount;
     face.smile = 0.016f + 0.014f * amount;
     face.browLift = 0.014f * amount;
-    
 }
 
 void Beam(Expression& face) {
-    face.upperLid = 22; face.lowerLid = -19;
+    face.upperLid = 22;
+    face.lowerLid = -19;
 }
 
 Posture Standing(Posture stance, float phase) {
@@ -103,7 +103,8 @@ Posture Sneezing(float time) {
     brink.shrug = 0.03f;
     brink.face = {.browLift = 0.028,
                   .browTilt = 22,
-                  .upperLid = -14, .lowerLid = 14,
+                  .upperLid = -14,
+                  .lowerLid = 14,
                   .mouthWidth = 0.04,
                   .mouthOpen = 0.036,
                   .smile = -0.006,

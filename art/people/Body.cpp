@@ -7,11 +7,12 @@ namespace art {
 namespace {
 
 // As (radius, height), up to the centre of the ball that the limb turns on.
-constexpr Vec2 kArmRings[] = {{0.025, 0.7}, {0.034, 0.74}, {0.045, 0.88}, {0.045, kElbowY}, {0.048, 0.99}, {0.054, kShoulderY}};
+constexpr Vec2 kArmRings[] = {{0.025, 0.7},     {0.034, 0.74}, {0.045, 0.88},
+                              {0.045, kElbowY}, {0.048, 0.99}, {0.054, kShoulderY}};
 constexpr Vec2 kLegRings[] = {{0.04, 0.06}, {0.041, 0.16}, {0.058, 0.36}, {0.059, kKneeY}, {0.066, 0.5}, {0.08, kHipY}};
 
-Shape Cover(const Figure& figure, std::span<const Vec2> rings, float girth, float bottom, float top, float lift, float flare) {
-    
+Shape Cover(const Figure& figure, std::span<const Vec2> rings, float girth, float bottom, float top, float lift,
+            float flare) {
     const Vec2 ball = rings.back();
     const auto ringAt = [&](float y) {
         const auto above = std::ranges::lower_bound(rings.begin() + 1, rings.end() - 1, y, {}, &Vec2::y);
@@ -37,7 +38,9 @@ Shape Cover(const Figure& figure, std::span<const Vec2> rings, float girth, floa
 // It hangs with its palm towards the body and its thumb to the front.
 void AddHand(Figure& figure, Paint skin) {
     const float girth = std::sqrt(std::max(figure.physique.armGirth, 1.f));
-    const auto add = [&](Bone bone, const Shape& part) { figure.AddOn(bone, part.Scaled({girth, 1, girth}).Painted(skin)); };
+    const auto add = [&](Bone bone, const Shape& part) {
+        figure.AddOn(bone, part.Scaled({girth, 1, girth}).Painted(skin));
+    };
     // Squarer towards the knuckles.
     add(kHand, Ellipsoid({0.031, 0.058, 0.047}, figure.Fine(9)).Warped([](Vec3 p) {
         return Vec3(p.x, p.y - 0.04f, p.z * (1 + 0.3f * Ramp(0.03f, -0.05f, p.y)));

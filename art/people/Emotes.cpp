@@ -129,7 +129,7 @@ Posture Sad(float phase) {
     posture.face = {.browLift = 0.006,
                     .browTilt = 24,
                     .upperLid = 26,
-                    
+
                     .mouthWidth = 0.046,
                     .mouthOpen = 0.0045,
                     .smile = -0.024,

@@ -60,13 +60,14 @@ void AddLids(Figure& figure, const Face& face) {
             return Euler(-Lerp(from, to, v), 0, 0) * Vec3(SinDegrees(azimuth), 0, CosDegrees(azimuth)) * 1.11f;
         };
         // Shaded flatter than it is, or a shut eye would bulge.
-        return Reshaded(Wrap(figure.isNear ? 8 : 6, figure.Fine(rows), point, -90, 90), [=](const Vertex& vertex) { return vertex.normal * Vec3(0.8, roundness, 0) + kForward;
-        });
+        return Reshaded(Wrap(figure.isNear ? 8 : 6, figure.Fine(rows), point, -90, 90),
+                        [=](const Vertex& vertex) { return vertex.normal * Vec3(0.8, roundness, 0) + kForward; });
     };
     const Color shadow = face.lipstick ? Lerp(face.skin, *face.lipstick, 0.13f) : face.skin;
     const Shape upper = lid(0, 115, 5, 2.4f).Painted(shadow.Shaded(0.98f)) + Lashes(figure, face);
     figure.AddOn(kUpperLid, upper.Turned(face.sleepiness, 0, 0).Scaled(face.eyeSize));
-    if (figure.isNear) figure.AddOn(kLowerLid, lid(-100, 0, 4, 1.8f).Scaled(face.eyeSize * 0.99f).Painted(Rosy(face.skin, 0.14f)));
+    if (figure.isNear)
+        figure.AddOn(kLowerLid, lid(-100, 0, 4, 1.8f).Scaled(face.eyeSize * 0.99f).Painted(Rosy(face.skin, 0.14f)));
 }
 
 void AddMouth(Figure& figure, const Face& face) {
@@ -83,7 +84,8 @@ void AddMouth(Figure& figure, const Face& face) {
 Shape Skull(const Figure& figure, const Face& face) {
     const Shape skull = Wrap(figure.Fine(24), figure.Fine(18), [&](float azimuth, float v) {
         // The columns crowd to the front, where the face is.
-        return OnJaw(face, azimuth * (0.62f + 0.38f * std::abs(azimuth) / 180), Lerp(-90.f, 90.f, v * (0.85f + 0.15f * v)));
+        return OnJaw(face, azimuth * (0.62f + 0.38f * std::abs(azimuth) / 180),
+                     Lerp(-90.f, 90.f, v * (0.85f + 0.15f * v)));
     });
     return skull.PaintedBy([&](Vec3 p) {
         const float front = Ramp(-0.06f, 0.04f, p.z);
@@ -147,13 +149,13 @@ void AddFeatures(Figure& figure, const Face& face) {
     const Path arch =
         Curve({{-0.042, -0.003, 0}, {0.004, 0.008, 0.003}, {0.048, -0.008, -0.003}}, figure.isNear ? 3 : 1);
     std::vector radii{0.6f, 1.1f, 1.1f, 1.05f, 0.95f, 0.75f, 0.35f};
- for (float& radius : radii) radius *= 0.011f * face.brows;
-    const Shape brow = Tube(arch, radii , figure.Fine(5));
+    for (float& radius : radii) radius *= 0.011f * face.brows;
+    const Shape brow = Tube(arch, radii, figure.Fine(5));
     figure.AddOn(kBrow, brow.Painted(face.hair.Shaded(0.72f)));
     if (!figure.isNear) return;
 
     const Shape flush = Spot(0.2f, 14, 10, 2).At(0, 0, -0.196f + 0.005f * std::max(face.jaw, 0.f)).Scaled({1, 0.68, 1});
- figure.AddOn(kFlush, flush.Graded(Rosy(face.skin, 0.35f), Lerp(Rosy(face.skin, 1), kRosy, 0.6f), kForward));
+    figure.AddOn(kFlush, flush.Graded(Rosy(face.skin, 0.35f), Lerp(Rosy(face.skin, 1), kRosy, 0.6f), kForward));
     const Shape drop = Lathe({{0, -0.075}, {0.014, -0.066}, {0.015, -0.05}, {0, 0}}, 5);
     figure.AddOn(kTears, drop.Painted({Rgb(0x8fd8ff), 1, 0.5f}));
 }

@@ -30,7 +30,7 @@ float Rising(float from, float to, float y) { return Clamp01((y - from) / (to - 
 // The top of an arm leans into the trunk, and a thigh deepens into the seat, so that neither looks stuck on.
 Vec3 SlopeShoulder(Vec3 p) {
     const float top = Rising(kShoulderY, 1.26f, p.y);
- return {p.x - 0.035f * top - 0.016f * Rising(0.99f, kShoulderY, p.y), p.y, p.z * (1 + 0.25f * top)};
+    return {p.x - 0.035f * top - 0.016f * Rising(0.99f, kShoulderY, p.y), p.y, p.z * (1 + 0.25f * top)};
 }
 
 Vec3 DeepenThigh(Vec3 p) {
@@ -40,7 +40,8 @@ Vec3 DeepenThigh(Vec3 p) {
 
 // The fat figure's girth at a height. Part of it is simply added, so that a narrow waist fills out as well.
 Vec3 Swell(Vec3 p, float y) {
-    const float belly = Ramp(0.45f, 0.9f, y) * Ramp(1.42f, 0.9f, y), waist = Ramp(0.7f, 0.92f, y) * Ramp(1.25f, 0.92f, y);
+    const float belly = Ramp(0.45f, 0.9f, y) * Ramp(1.42f, 0.9f, y),
+                waist = Ramp(0.7f, 0.92f, y) * Ramp(1.25f, 0.92f, y);
     const Vec3 across(p.x, 0, p.z);
     const Vec3 scaled = across * (1.22f + belly * Vec3(0.56, 0, 0.72));
     return scaled + Normalized(across) * 0.05f * waist + Vec3(0, p.y, 0.065f * belly);
@@ -85,7 +86,8 @@ Figure::Figure(const Physique& build, bool near)
 
 void Figure::Add(Region region, const Shape& shape) {
     const std::size_t firstVertex = mesh.vertices.size(), firstIndex = mesh.indices.size();
-    const auto place = [&](const Shape& slim, Vec3 offset, Vec3 (*fatten)(Vec3), const Weigh& weigh) { Append(slim.At(offset), slim.Warped(fatten).At(offset), weigh);
+    const auto place = [&](const Shape& slim, Vec3 offset, Vec3 (*fatten)(Vec3), const Weigh& weigh) {
+        Append(slim.At(offset), slim.Warped(fatten).At(offset), weigh);
     };
     switch (region) {
         case Region::Trunk: return place(shape, {}, FattenTrunk, WeighTrunk);

@@ -113,7 +113,7 @@ AnimatorLayer BodyLayer(std::vector<AnimatorParameter>& parameters) {
 AnimatorLayer GestureLayer(std::vector<AnimatorParameter>& parameters) {
     AnimatorLayer layer{.states = {{kNoGesture}}, .weight = 0};
     constexpr std::pair<const char*, Posture (*)(float)> kGestures[] = {{"Gesture1", Waving}, {"Gesture2", Shrugging}};
- for (const auto& [name, act] : kGestures) {
+    for (const auto& [name, act] : kGestures) {
         parameters.push_back({name, ParameterType::Trigger});
         layer.states.push_back({name, {{Gesture(name, act)}}});
         layer.transitions.push_back({{}, name, name, true, 0.25});

@@ -62,13 +62,15 @@ void AddCurtain(Figure& figure, Color color, float drop, float flare) {
     const auto hang = [&](float azimuth, float v, float lift) {
         const float fall = std::max(0.f, 1 - v / kFalling);
         const float swing = flare * fall - 0.045f * Ramp(0.6f, 1.1f, fall);
-        return OnSkull(azimuth, std::max(0.f, v - kFalling) * 150, lift * Ramp(1.25f, 0.7f, v) + swing) - kUp * fall * drop;
+        return OnSkull(azimuth, std::max(0.f, v - kFalling) * 150, lift * Ramp(1.25f, 0.7f, v) + swing) -
+               kUp * fall * drop;
     };
     const auto sheet = [&](int rows, float top, float lift) {
         const auto point = [&](float azimuth, float v) { return hang(azimuth, v * top, lift); };
         return Wrap(figure.Fine(16), figure.Fine(rows), point, kFromAzimuth, 360 - kFromAzimuth);
     };
-    figure.Add(Region::Head, Dyed(sheet(7, 1, 0.036f), color) + sheet(4, 0.7f, -0.012f).InsideOut().Painted(color.Shaded(0.68f)));
+    figure.Add(Region::Head,
+               Dyed(sheet(7, 1, 0.036f), color) + sheet(4, 0.7f, -0.012f).InsideOut().Painted(color.Shaded(0.68f)));
 
     // Tresses lie over it. The foremost hides its edge and frames the face.
     for (const float azimuth : {66.f, 96.f, 130.f, 164.f}) {
@@ -78,7 +80,8 @@ void AddCurtain(Figure& figure, Color color, float drop, float flare) {
             const float v = 0.97f - 0.99f * step / steps;
             path.push_back(hang(azimuth - 10 * Ramp(0.2f, -0.2f, v), v, 0.014f));
         }
-        const Shape tress = Tube(path, {0.012f, 0.03f, 0.037f, 0.04f, 0.042f, 0.044f, 0.046f, 0.043f, 0.018f}, figure.Fine(6));
+        const Shape tress =
+            Tube(path, {0.012f, 0.03f, 0.037f, 0.04f, 0.042f, 0.044f, 0.046f, 0.043f, 0.018f}, figure.Fine(6));
         figure.Add(Region::Head, Dyed(Massed(tress), color).Paired());
     }
 }
@@ -103,10 +106,10 @@ void AddCurls(Figure& figure, Color color, const Hairline& hairline, float size,
         const float azimuth = std::fmod(i * 137.5f, 360.f) - 180;
         const float elevation = glm::degrees(std::asin(1 - 1.6f * (i + 0.5f) / count));
         const float lowest = ElevationAt(hairline, azimuth) + size * 150;
- if (elevation < lowest - 16) continue;
- const Vec3 centre = OnSkull(azimuth, std::max(elevation, lowest), lift - size * 0.45f);
+        if (elevation < lowest - 16) continue;
+        const Vec3 centre = OnSkull(azimuth, std::max(elevation, lowest), lift - size * 0.45f);
         const Shape placed = curl.Turned(Quat(kUp, glm::normalize(centre))).At(centre);
- figure.Add(Region::Head, Massed(placed).Graded(color.Shaded(0.85f), color.Shaded(1.15f), centre));
+        figure.Add(Region::Head, Massed(placed).Graded(color.Shaded(0.85f), color.Shaded(1.15f), centre));
     }
 }
 

@@ -26,9 +26,12 @@ void Afro(Figure& figure, const Face& face) { AddCurls(figure, face.hair, kSwept
 
 void Tonsure(Figure& figure, const Face& face) {
     for (const float side : {-1.f, 1.f}) {
-        AddLock(figure, face.hair, {{215 * side, 4, 0}, {135 * side, 8, 0.014}, {92 * side, 20, 0.018}, {72 * side, 34, 0.05}}, 0.052f, 0.04f);
+        AddLock(figure, face.hair,
+                {{215 * side, 4, 0}, {135 * side, 8, 0.014}, {92 * side, 20, 0.018}, {72 * side, 34, 0.05}}, 0.052f,
+                0.04f);
         AddLock(figure, face.hair, {{125 * side, 0, 0}, {96 * side, 12, 0.02}, {74 * side, 14, 0.055}}, 0.04f, 0.034f);
-        AddLock(figure, face.hair, {{100 * side, 4, 0}, {140 * side, -12, 0.008}, {225 * side, -12, 0}}, 0.075f, 0.028f);
+        AddLock(figure, face.hair, {{100 * side, 4, 0}, {140 * side, -12, 0.008}, {225 * side, -12, 0}}, 0.075f,
+                0.028f);
     }
     AddMoustache(figure, face.hair, 0.088f, -0.022f);
 }
@@ -37,9 +40,13 @@ void Mop(Figure& figure, const Face& face) {
     AddScalp(figure, face.hair, kShortHairline, 0.018f, 0.034f);
     AddFringe(figure, face.hair, 33, 11);
     for (const float azimuth : {-150.f, -108.f, -72.f, 72.f, 108.f, 150.f}) {
-        AddLock(figure, face.hair, {{azimuth * 0.8f, 88, 0.04}, {azimuth, 56, 0.036}, {azimuth * 1.05f, 30, 0.026}, {azimuth * 1.1f, 15, 0.036}}, 0.06f, 0.024f);
+        AddLock(figure, face.hair,
+                {{azimuth * 0.8f, 88, 0.04},
+                 {azimuth, 56, 0.036},
+                 {azimuth * 1.05f, 30, 0.026},
+                 {azimuth * 1.1f, 15, 0.036}},
+                0.06f, 0.024f);
     }
-    
 }
 
 void CropAndBeard(Figure& figure, const Face& face) {
@@ -97,7 +104,8 @@ constexpr Persona kMen[] = {
       .eyes = kGreenEyes,
       .jaw = 1,
       .nose = {1.4, 1.3, 1.3},
-      .eyeSize = 0.8, .brows = 1.7,
+      .eyeSize = 0.8,
+      .brows = 1.7,
       .ears = 1.2,
       .sleepiness = 12},
      Tonsure,
@@ -109,7 +117,8 @@ constexpr Persona kMen[] = {
       .jaw = 0.5,
       .chin = 0.9,
       .nose = {0.95, 1.15, 1.3},
-      .eyeSize = 0.86, .brows = 1.35,
+      .eyeSize = 0.86,
+      .brows = 1.35,
       .sleepiness = 14,
       .stubble = true},
      Quiff,
@@ -120,7 +129,8 @@ constexpr Persona kMen[] = {
       .eyes = kGreenEyes,
       .jaw = -0.6,
       .nose = {0.85, 0.85, 0.9},
-      .eyeSize = 1, .ears = 1.25,
+      .eyeSize = 1,
+      .ears = 1.25,
       .freckles = true},
      Mop,
      0.97},
@@ -140,7 +150,13 @@ constexpr Persona kMen[] = {
      {.skin = kGolden, .hair = Rgb(0x8a4fe0), .jaw = -0.3, .chin = 0.6, .nose = {0.9, 1, 1.1}, .sleepiness = 10},
      Mohawk},
     {"Beanie",
-     {.skin = kFair, .hair = Rgb(0xd9a04a), .eyes = kBlueEyes, .jaw = 0.6, .nose = {1.15, 1.15, 1.15}, .eyeSize = 0.82, .brows = 1.4},
+     {.skin = kFair,
+      .hair = Rgb(0xd9a04a),
+      .eyes = kBlueEyes,
+      .jaw = 0.6,
+      .nose = {1.15, 1.15, 1.15},
+      .eyeSize = 0.82,
+      .brows = 1.4},
      Beanie,
      1.02},
 };

@@ -11,7 +11,9 @@ void Alien(Figure& figure) {
                          .eyes = Rgb(0xb040e0),
                          .jaw = -1.3,
                          .chin = 0.6,
-                         .nose = {}, .eyeSize = 1.1, .ears = 0};
+                         .nose = {},
+                         .eyeSize = 1.1,
+                         .ears = 0};
     AddBody(figure, kFace.skin);
     AddHead(figure, kFace);
 
@@ -34,7 +36,13 @@ void Alien(Figure& figure) {
 // Its face is the screen of an old television.
 void Robot(Figure& figure) {
     constexpr Color kPhosphor = Rgb(0x40f0ff);
-    constexpr Face kFace{.skin = Rgb(0x1c3048), .hair = kPhosphor, .eyes = kPhosphor, .jaw = 0.5, .nose = {}, .ears = 0, .lipstick = kPhosphor};
+    constexpr Face kFace{.skin = Rgb(0x1c3048),
+                         .hair = kPhosphor,
+                         .eyes = kPhosphor,
+                         .jaw = 0.5,
+                         .nose = {},
+                         .ears = 0,
+                         .lipstick = kPhosphor};
     const Paint steel = Glossy(Rgb(0xb4c4d4)), brass = Glossy(Rgb(0xffc845));
     AddBody(figure, steel);
     AddFeatures(figure, kFace);
@@ -44,15 +52,17 @@ void Robot(Figure& figure) {
         return Vec3(at, std::max(OnFace(at.x, at.y).z, 0.125f));
     });
     Path bezel;
-    for (const Vec2& point : RoundedRectangle({0.41, 0.39}, 0.06f, figure.Fine(3))) bezel.push_back({point.x, point.y - 0.01f, 0.125});
+    for (const Vec2& point : RoundedRectangle({0.41, 0.39}, 0.06f, figure.Fine(3)))
+        bezel.push_back({point.x, point.y - 0.01f, 0.125});
     bezel.push_back(bezel[0]);
     const Shape bolt = Cylinder(0.06f, 0.045f, 6).Painted(brass) + Cylinder(0.026f, 0.08f, 6).Painted(steel);
-    figure.AddOn(kHead, Shape{screen.Painted(Glossy(kFace.skin, 0.3f)), Tube(bezel, 0.024f, figure.Fine(6)).Painted(steel),
-                              RoundedBox({0.47, 0.45, 0.3}, 0.06f, figure.isNear ? 2 : 1).At(0, -0.005f, -0.03f).Painted(steel),
-                              bolt.Faceted().Turned(0, 0, -90).At(0.23f, 0, -0.03f).Paired(),
-                              Cylinder(0.01f, 0.14f, 5).At(0, 0.21f, -0.03f).Painted(brass),
-                              Sphere(0.038f, figure.Fine(9)).At(0, 0.36f, -0.03f).Painted(Glowing(Rgb(0xff4a3a)))}
-                            .At(kHeadCentre - kUp * kNeckY));
+    figure.AddOn(
+        kHead, Shape{screen.Painted(Glossy(kFace.skin, 0.3f)), Tube(bezel, 0.024f, figure.Fine(6)).Painted(steel),
+                     RoundedBox({0.47, 0.45, 0.3}, 0.06f, figure.isNear ? 2 : 1).At(0, -0.005f, -0.03f).Painted(steel),
+                     bolt.Faceted().Turned(0, 0, -90).At(0.23f, 0, -0.03f).Paired(),
+                     Cylinder(0.01f, 0.14f, 5).At(0, 0.21f, -0.03f).Painted(brass),
+                     Sphere(0.038f, figure.Fine(9)).At(0, 0.36f, -0.03f).Painted(Glowing(Rgb(0xff4a3a)))}
+                   .At(kHeadCentre - kUp * kNeckY));
 }
 
 constexpr Garment kLooks[] = {{"Alien", Alien}, {"Robot", Robot}};

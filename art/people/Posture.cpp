@@ -51,8 +51,8 @@ void SolveArm(BonePose& pose, bool left, const ArmPosture& arm, float shrug) {
     Turn(pose, kForearm, left, glm::inverse(reach.upper) * reach.lower);
     Turn(pose, kHand, left, glm::inverse(reach.lower) * hand);
     pose[kHand + left].scale = Vec3(arm.handSize);
- Turn(pose, kThumb, left, Euler(Lerp(Vec3(-46, -12, 0), Vec3(-48, -75, 0), arm.fist)));
- Turn(pose, kFingers, left, Euler(0, 0, -80 * arm.fist));
+    Turn(pose, kThumb, left, Euler(Lerp(Vec3(-46, -12, 0), Vec3(-48, -75, 0), arm.fist)));
+    Turn(pose, kFingers, left, Euler(0, 0, -80 * arm.fist));
     Turn(pose, kFingertips, left, Euler(0, 0, -105 * arm.fist));
 }
 
@@ -119,7 +119,8 @@ Posture Mix(const Posture& from, const Posture& to, float share) {
     using E = Expression;
     Posture mixed = MixFields(from, to, share, &P::shift, &P::hips, &P::chest, &P::head, &P::shrug, &P::topple);
     for (const auto arm : {&P::rightArm, &P::leftArm}) {
-        mixed.*arm = MixFields(from.*arm, to.*arm, share, &A::wrist, &A::elbow, &A::fingers, &A::palm, &A::fist, &A::handSize);
+        mixed.*arm =
+            MixFields(from.*arm, to.*arm, share, &A::wrist, &A::elbow, &A::fingers, &A::palm, &A::fist, &A::handSize);
     }
     for (const auto leg : {&P::rightLeg, &P::leftLeg}) {
         mixed.*leg = MixFields(from.*leg, to.*leg, share, &L::sole, &L::roll, &L::turnOut);

@@ -10,11 +10,11 @@ struct Joint {
 
 // One row for each single bone and each pair, in the order of Bone.
 constexpr Joint kJoints[] = {
-    {"Hips", -1},          {"Chest", kHips},      {"Head", kChest},   {"Mouth", kHead},         {"MouthCorners", kHead},
-    {"Lips", kHead},       {"LipCorners", kHead}, {"Teeth", kMouth},  {"Shoulder", kChest},     {"Arm", kShoulder},
-    {"Forearm", kArm},     {"Hand", kForearm},    {"Thumb", kHand}, {"Fingers", kHand}, {"Fingertips", kFingers}, {"Thigh", kHips},
-    {"Shin", kThigh},      {"Foot", kShin},       {"Brow", kHead},    {"Socket", kHead},        {"Eyeball", kSocket},
-    {"UpperLid", kSocket}, {"LowerLid", kSocket}, {"Flush", kHead},   {"Tears", kHead},
+    {"Hips", -1},         {"Chest", kHips},      {"Head", kChest},      {"Mouth", kHead},     {"MouthCorners", kHead},
+    {"Lips", kHead},      {"LipCorners", kHead}, {"Teeth", kMouth},     {"Shoulder", kChest}, {"Arm", kShoulder},
+    {"Forearm", kArm},    {"Hand", kForearm},    {"Thumb", kHand},      {"Fingers", kHand},   {"Fingertips", kFingers},
+    {"Thigh", kHips},     {"Shin", kThigh},      {"Foot", kShin},       {"Brow", kHead},      {"Socket", kHead},
+    {"Eyeball", kSocket}, {"UpperLid", kSocket}, {"LowerLid", kSocket}, {"Flush", kHead},     {"Tears", kHead},
 };
 
 constexpr float kChestY = 0.94f;
@@ -51,7 +51,7 @@ BonePose ModellingPose(const Physique& physique) {
     pose[kForearm].position.y = kElbowY - kShoulderY;
     pose[kHand].position.y = kWristY - kElbowY;
     pose[kThumb].position = {-0.01, -0.034, 0.03};
- pose[kFingers].position.y = kKnuckleY - kWristY;
+    pose[kFingers].position.y = kKnuckleY - kWristY;
     pose[kFingertips].position.y = -kFingerJoint;
     pose[kThigh].position.x = kLegX;
     pose[kShin].position.y = kKneeY - kHipY;

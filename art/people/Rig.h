@@ -25,7 +25,7 @@ enum Bone : std::uint8_t {
     kForearm = kArm + 2,
     kHand = kForearm + 2,
     kThumb = kHand + 2,
- kFingers = kThumb + 2,
+    kFingers = kThumb + 2,
     kFingertips = kFingers + 2,
     kThigh = kFingertips + 2,
     kShin = kThigh + 2,

@@ -59,13 +59,15 @@ void Hoodie(Figure& figure, Color cloth) {
     AddStripes(figure, rib, {0.805}, 0.035f);
     figure.Add(Region::Trunk, Panel(figure, {{0.85, -0.105, 0.105}, {0.96, -0.065, 0.065}}, 1, rib));
     figure.Add(Region::Trunk, Panel(figure, {{1.1, 0.03, 0.041}, {1.25, 0.03, 0.041}}, 2, kLinen).Paired());
-    figure.Add(Region::Trunk, Ellipsoid({0.135, 0.1, 0.045}, figure.Fine(8)).Turned(28, 0, 0).At(0, 1.215f, -0.13f).Painted(cloth));
+    figure.Add(Region::Trunk,
+               Ellipsoid({0.135, 0.1, 0.045}, figure.Fine(8)).Turned(28, 0, 0).At(0, 1.215f, -0.13f).Painted(cloth));
 }
 
 void Waistcoat(Figure& figure) {
     AddBodice(figure, kLeather, kSky);
     AddSleeves(figure, kSky, kRolledSleeve, kLinen);
-    figure.Add(Region::Trunk, Panel(figure, {{1.04, -0.002, 0.002}, {1.245, -0.09, 0.09}, {1.276, -0.07, 0.07}}, 1, kSky));
+    figure.Add(Region::Trunk,
+               Panel(figure, {{1.04, -0.002, 0.002}, {1.245, -0.09, 0.09}, {1.276, -0.07, 0.07}}, 1, kSky));
     AddCollar(figure, kLinen);
     AddBowTie(figure, kMustard);
     AddButtons(figure, kGold, 0, {1, 0.93, 0.86});

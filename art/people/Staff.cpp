@@ -60,7 +60,6 @@ void Guard(Figure& figure) {
     AddScalp(figure, kFace.hair, kShortHairline, 0.012f);
     AddPeakedCap(figure, Rgb(0x38436a), kPatentLeather);
     AddSunglasses(figure);
-    
 }
 
 void Sergeant(Figure& figure) {
@@ -124,19 +123,22 @@ Shape Glove() {
     Shape glove = Ellipsoid({0.025, 0.052, 0.048}, 16).Turned(0, -12, 0).At(0.04f, -0.002f, -0.022f);
     for (int finger = 0; finger < 4; ++finger) {
         Path curl;
-        for (const Vec2& point : Arc({}, 0.032f, 5, 232 - finger * 9.f, 10)) curl.push_back({point.x, 0.03f - finger * 0.0225f, point.y});
+        for (const Vec2& point : Arc({}, 0.032f, 5, 232 - finger * 9.f, 10))
+            curl.push_back({point.x, 0.03f - finger * 0.0225f, point.y});
         glove += digit(curl, 0.0145f, 0.0118f);
     }
     glove += digit(Curve({{0.036, 0.006, -0.048}, {0.017, 0.036, -0.043}, {-0.012, 0.052, -0.03}}, 4), 0.023f, 0.0135f);
     // Darker towards the handle, which parts the fingers for the eye.
-    return glove.PaintedBy([](Vec3 p) { return Lerp(Rgb(0xb8aca4), kLinen, Ramp(0.024f, 0.046f, glm::length(Vec2(p.x, p.z)))); });
+    return glove.PaintedBy(
+        [](Vec3 p) { return Lerp(Rgb(0xb8aca4), kLinen, Ramp(0.024f, 0.046f, glm::length(Vec2(p.x, p.z)))); });
 }
 
 Shape Sleeve() {
     constexpr int kSides = 20;
-    const Shape arm{Lathe({{0.026, -0.025}, {0.029, 0.015}, {0.038, 0.02}, {0.041, 0.032}, {0.036, 0.045}}, kSides).Painted(kLinen),
-                    Lathe({{0.03, 0.04}, {0.046, 0.04}, {0.064, 0.5}, {0, 0.5}}, kSides).Painted(kNavy),
-                    Lathe({{0.0485, 0.078}, {0.049, 0.09}}, kSides).Row(2, {0, 0.024, 0}).Painted(kGold)};
+    const Shape arm{
+        Lathe({{0.026, -0.025}, {0.029, 0.015}, {0.038, 0.02}, {0.041, 0.032}, {0.036, 0.045}}, kSides).Painted(kLinen),
+        Lathe({{0.03, 0.04}, {0.046, 0.04}, {0.064, 0.5}, {0, 0.5}}, kSides).Painted(kNavy),
+        Lathe({{0.0485, 0.078}, {0.049, 0.09}}, kSides).Row(2, {0, 0.024, 0}).Painted(kGold)};
     return arm.Turned(Quat(kUp, glm::normalize(Vec3(0.35, -0.5, -1)))).At(0.046f, -0.012f, -0.06f);
 }
 

@@ -73,9 +73,9 @@ Posture Punching(float time) {
     posture.rightArm.wrist = Lerp(posture.rightArm.wrist, circling, whirl);
     posture.rightArm.elbow = Lerp(posture.rightArm.elbow, Vec3(1, -0.1, 0), whirl);
     posture.rightArm.palm = Lerp(posture.rightArm.palm, -kRight, whirl);
- // The fist swells as he winds up, and is largest as it lands.
- posture.rightArm.handSize *= 1 + 0.7f * Ramp(0.5f, kBlowAt, time) * Ramp(2.3f, 1.8f, time);
- return HamFisted(posture);
+    // The fist swells as he winds up, and is largest as it lands.
+    posture.rightArm.handSize *= 1 + 0.7f * Ramp(0.5f, kBlowAt, time) * Ramp(2.3f, 1.8f, time);
+    return HamFisted(posture);
 }
 
 }  // namespace
@@ -86,16 +86,18 @@ AnimatorControllerPtr GuardController() {
     const auto march = [&](float phase) {
         Posture posture = Striding(kMarch, phase);
         posture.face = OnWatch().face;
-        return HamFisted(posture); };
-    const AnimatorLayer layer{.states = {{"Idle",
-                                          {{Share(Bake("Idle", kStandingSeconds, Playing::Looped,
-                                                       [](float phase) { return HamFisted(Standing(OnWatch(), phase)); }))}}},
-                                         {"Walk", {{Share(Bake("Walk", kMarch.seconds, Playing::Looped, march))}}},
-                                         {"Punch", {{Share(Bake("Punch", 3, Playing::Once, Punching))}}}},
-                              .transitions = {{{}, "Punch", "Punch", true, 0.15},
-                                              {"Punch", "Idle", {}, true, 0.3},
-                                              {"Idle", "Walk", "Walk", true, 0.12},
-                                              {"Walk", "Idle", "Walk", false, 0.2}}};
+        return HamFisted(posture);
+    };
+    const AnimatorLayer layer{
+        .states = {{"Idle",
+                    {{Share(Bake("Idle", kStandingSeconds, Playing::Looped,
+                                 [](float phase) { return HamFisted(Standing(OnWatch(), phase)); }))}}},
+                   {"Walk", {{Share(Bake("Walk", kMarch.seconds, Playing::Looped, march))}}},
+                   {"Punch", {{Share(Bake("Punch", 3, Playing::Once, Punching))}}}},
+        .transitions = {{{}, "Punch", "Punch", true, 0.15},
+                        {"Punch", "Idle", {}, true, 0.3},
+                        {"Idle", "Walk", "Walk", true, 0.12},
+                        {"Walk", "Idle", "Walk", false, 0.2}}};
     return std::make_shared<AnimatorController>(
         AnimatorController{{{"Walk"}, {"Punch", ParameterType::Trigger}}, {layer}});
 }

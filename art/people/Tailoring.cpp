@@ -40,7 +40,8 @@ void AddCollar(Figure& figure, Color cloth) {
         const float front = Ramp(75, 5, std::min(azimuth, 360 - azimuth)), lying = std::min(v * 1.5f, 1.f);
         const float spread = azimuth + (azimuth < 180 ? 17 : -17) * front * (1 - lying);
         const float y = Lerp(1.274f - 0.05f * front, kCollarY - 0.018f * front, lying);
-        const Vec3 top = Vec3(SinDegrees(azimuth), 0, CosDegrees(azimuth)) * (neck + 0.012f) + kUp * (1.33f - 0.022f * front);
+        const Vec3 top =
+            Vec3(SinDegrees(azimuth), 0, CosDegrees(azimuth)) * (neck + 0.012f) + kUp * (1.33f - 0.022f * front);
         return Lerp(OnTrunk(figure.physique, spread, y, LayerLift(5)), top, std::max(0.f, v * 3 - 2));
     };
     figure.Add(Region::Trunk, Wrap(figure.Fine(14), 3, point, 3, 357).Graded(cloth, cloth.Shaded(0.86f)));
@@ -98,8 +99,8 @@ void AddPrint(Figure& figure, const Shape& motif, int columns, int rows) {
 Shape Motif(const Outline& outline, Paint paint) { return Polygon(outline).InsideOut().Painted(paint); }
 
 void AddLapels(Figure& figure, Color lapel, Color shirt) {
-    figure.Add(Region::Trunk,
-               Panel(figure, {{0.97, -0.002, 0.002}, {1.2, -0.062, 0.062}, {1.276, -0.055, 0.055}}, 1, shirt.Shaded(0.93f)));
+    figure.Add(Region::Trunk, Panel(figure, {{0.97, -0.002, 0.002}, {1.2, -0.062, 0.062}, {1.276, -0.055, 0.055}}, 1,
+                                    shirt.Shaded(0.93f)));
     const Shape side =
         Panel(figure, {{0.95, 0, 0.008}, {1.17, 0.05, 0.118}, {1.19, 0.055, 0.098}, {1.255, 0.06, 0.108}}, 3, lapel);
     figure.Add(Region::Trunk, side.Paired());
@@ -133,8 +134,9 @@ void AddBelt(Figure& figure, Color leather, float y) {
 
 void AddTrousers(Figure& figure, Color cloth, float end, float flare) {
     // Shaded as upright, like the legs that it joins.
- const Shape seat = Reshaded(TrunkCover(figure, kCrotchY, 0.83f, kTrousersLift, 4), [](const Vertex& vertex) { return vertex.position * Vec3(1, 0, 2.5); });
- figure.Add(Region::Trunk, seat.Painted(cloth));
+    const Shape seat = Reshaded(TrunkCover(figure, kCrotchY, 0.83f, kTrousersLift, 4),
+                                [](const Vertex& vertex) { return vertex.position * Vec3(1, 0, 2.5); });
+    figure.Add(Region::Trunk, seat.Painted(cloth));
     figure.Add(Region::Leg,
                LegCover(figure, end, kLegTop, kTrousersLift + 0.003f, flare).Painted(cloth).Creased(0.88f));
 }
@@ -149,7 +151,8 @@ void AddSkirt(Figure& figure, Color cloth, Color hem, float end, float pleats) {
     const auto part = [&](float bottom, float top, int rows, float lift, Color color) {
         const Shape sheet = Wrap(figure.Fine(24), figure.Fine(rows), [&](float azimuth, float v) {
             const float y = Lerp(bottom, top, v), fall = std::max(0.f, (kWaistY - y) / (kWaistY - end));
-            const Vec3 point = OnTrunk(figure.physique, azimuth, std::max(y, kHemY), lift + (0.062f + fold(azimuth)) * fall);
+            const Vec3 point =
+                OnTrunk(figure.physique, azimuth, std::max(y, kHemY), lift + (0.062f + fold(azimuth)) * fall);
             return Vec3(point.x, y, point.z * (1 + 0.2f * fall));
         });
         Mesh mesh = sheet.Painted(color).Data();
@@ -159,8 +162,9 @@ void AddSkirt(Figure& figure, Color cloth, Color hem, float end, float pleats) {
         }
         return Shape(std::move(mesh));
     };
-    figure.Add(Region::Skirt, {part(end, end + 0.035f, 1, kSkirtLift, hem), part(end + 0.035f, kWaistY, 6, kSkirtLift, cloth),
-                               part(kWaistY, kWaistY + 0.04f, 1, kSkirtLift, hem)});
+    figure.Add(Region::Skirt,
+               {part(end, end + 0.035f, 1, kSkirtLift, hem), part(end + 0.035f, kWaistY, 6, kSkirtLift, cloth),
+                part(kWaistY, kWaistY + 0.04f, 1, kSkirtLift, hem)});
     // A lining and shorts, for when its wearer has fallen over.
     const Color lining = cloth.Shaded(0.55f);
     figure.Add(Region::Skirt, part(end, 0.72f, 2, kSkirtLift - 0.01f, lining).InsideOut());

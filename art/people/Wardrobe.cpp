@@ -48,10 +48,10 @@ void AddUnderwear(Figure& figure, Color vest, Color shorts, Color spots) {
     AddBodice(figure, vest, vest.Shaded(0.88f), 0.085f);
     AddTrousers(figure, shorts, 0.52f, 0.012f);
     const Shape top = Wrap(figure.Fine(16), 6, [&](float azimuth, float v) {
- const float y = Lerp(0.71f, 0.95f, v);
- return OnTrunk(figure.physique, azimuth, y, kSkirtLift * Ramp(0.66f, kHemY, y));
- });
- figure.Add(Region::Trunk, top.Painted(shorts));
+        const float y = Lerp(0.71f, 0.95f, v);
+        return OnTrunk(figure.physique, azimuth, y, kSkirtLift * Ramp(0.66f, kHemY, y));
+    });
+    figure.Add(Region::Trunk, top.Painted(shorts));
     figure.Add(Region::Trunk, TrunkCover(figure, 0.93f, 0.965f, kSkirtLift + 0.004f).Painted(spots));
     const Shape spot = Motif(Circle(0.021f, figure.Fine(8)), spots);
     for (int i = 0; i < 20; ++i) {
@@ -62,7 +62,7 @@ void AddUnderwear(Figure& figure, Color vest, Color shorts, Color spots) {
     }
     for (int i = 0; i < 10; ++i) {
         const float radius = 0.073f * figure.physique.legGirth + (i % 2 ? 0.018f : 0.019f);
- figure.Add(Region::Leg, spot.At(0, i % 2 ? 0.68f : 0.59f, radius).Turned(0, i * 36.f, 0));
+        figure.Add(Region::Leg, spot.At(0, i % 2 ? 0.68f : 0.59f, radius).Turned(0, i * 36.f, 0));
     }
 }
 

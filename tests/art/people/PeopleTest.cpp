@@ -69,8 +69,8 @@ TEST_F(People, BothControllersHoldEachEmoteForAsLongAsItsBool) {
     const GuestModel guest = BuildGuest(root, Build::Male);
     for (const auto& controller : {WalkingController(), DeskController()}) {
         guest.animator->SetController(controller);
-        for (const char* emote : {"Clap", "Victory1", "Victory2", "Salute1", "Salute2", "Happy", "Amazed", "Sad", "Angry",
-                                  "Embarrassed", "Afraid", "Sneeze", "Fainted", "Scared"}) {
+        for (const char* emote : {"Clap", "Victory1", "Victory2", "Salute1", "Salute2", "Happy", "Amazed", "Sad",
+                                  "Angry", "Embarrassed", "Afraid", "Sneeze", "Fainted", "Scared"}) {
             guest.animator->SetBool(emote, true);
             RunFor(2.5);
             EXPECT_TRUE(guest.animator->IsInState(emote)) << emote;
