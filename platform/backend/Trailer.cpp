@@ -29,9 +29,9 @@ void Trailer::PaintCard(float seconds) {
     const float shown = seconds - kWipeSeconds;
     easel.Sky(card, card.Shaded(1 - 0.3f * Clamp01(shown * 3)));
     for (int star = 0; star < 16; ++star) {
-        const float angle = star * 2.4f, flown = std::sqrt(shown) * (120 + star % 4 * 22);
-        const Vec2 place = kMiddle + Vec2(std::cos(angle) * 1.3f, std::sin(angle) * 0.72f) * flown;
-        easel.Symbol(Icon("star"), place, 12.f + star % 3 * 6, storyboard.titleColor.WithAlpha(0.3f));
+        const float angle = star * 2.4f, flown = (1 - std::exp2(-6 * shown) + shown / 30) * (128 + star % 3 * 12);
+        const Vec2 place = kMiddle + Vec2(std::cos(angle) * 1.3f, std::sin(angle) * 0.66f) * flown;
+        easel.Symbol(Icon("star"), place, 12.f + star % 3 * 6, storyboard.titleColor.WithAlpha(Clamp01(shown) * 0.8f));
     }
     easel.Caption(storyboard.title, kMiddle - Vec2(0, 18), 46 * Spring(shown / 0.4f), storyboard.titleColor, shadow);
     easel.Caption(storyboard.slogan, kMiddle + Vec2(0, 30), 23 * Spring((shown - 0.25f) / 0.35f), kWhite, shadow);

@@ -13,7 +13,8 @@ using TamselGames::Shared::Orientation;
 
 namespace {
 
-constexpr float kRim = 8, kFooterHeight = 44, kVideoRadius = theme::kCardRadius - kRim / 2;
+constexpr Vec2 kSize{280, 218}, kVideoSize{264, 148};
+constexpr float kRim = 8, kFooterHeight = 42, kVideoRadius = theme::kCardRadius - kRim / 2;
 
 struct Framing {
     Orientation orientation;
@@ -28,7 +29,7 @@ constexpr Framing kFramings[] = {
 };
 
 void AddVideo(Object& frame, VideoPlayer& player, VT_SpotlightAd& view) {
-    const auto screen = Box(frame, {264, 148}, theme::kNight, kVideoRadius);
+    const auto screen = Box(frame, kVideoSize, theme::kNight, kVideoRadius);
     // Shows through while there is no picture.
     Picture(screen, {Icon("gamepad-variant"), theme::kTeal}, 64);
 
@@ -36,7 +37,8 @@ void AddVideo(Object& frame, VideoPlayer& player, VT_SpotlightAd& view) {
     video->sprite = TexturePtr(player.target);
     video->fit = Image::Fit::Cover;
 
-    const auto glare = Box(screen, {264, 56}, kWhite.WithAlpha(0.16f), kVideoRadius).Pin(Anchor::kTop).Named("Glare");
+    const auto glare =
+        Box(screen, {kVideoSize.x, 56}, kWhite.WithAlpha(0.16f), kVideoRadius).Pin(Anchor::kTop).Named("Glare");
     glare->bottomColor = kWhite.WithAlpha(0);
     view.glareObject = glare;
 
@@ -51,17 +53,20 @@ void BuildSpotlight(Object& root, const Framing& framing) {
     VT_SpotlightAd& view = root.Add<VT_SpotlightAd>();
 
     Object& screen = Screen(root, "Screen", theme::kDialogOrder - 1);
-    const auto frame = Column(screen, kRim).Pin(framing.anchor, framing.offset).Named("Spotlight");
-    frame.Owner().SetLocalScale(Vec3(framing.scale));
+    Object& place = Area(screen, "Place", kSize).Pin(framing.anchor, framing.offset);
+    place.SetLocalScale(Vec3(framing.scale));
+    const auto frame = Column(place, kRim).Size(kSize).Named("Spotlight");
     Image& ground = Ground(frame, theme::kDeepTeal, theme::kCardRadius, Vec2(kRim));
     ground.borderWidth = 2;
     ground.borderColor = theme::kLightTeal;
     ground.shadow = {theme::kNight.WithAlpha(0.5f), {0, -6}, 16};
+    PopIn(frame);
     AddVideo(frame, player, view);
 
     const auto footer = Row(frame, kRim);
+    footer->padding = {kRim / 2, 0};
     const auto title =
-        Text(footer, "", {.size = 21, .bold = true, .align = Align::Start}).Size({0, kFooterHeight}).Grow();
+        Text(footer, "", {.size = 20, .bold = true, .align = Align::Start}).Size({0, kFooterHeight}).Grow();
     title->style.richText = false;
     view.gameTitleText = title;
     view.playButton = TextButton(footer, "Get", {.style = Style::Good, .icon = Icon("play"), .height = kFooterHeight});
