@@ -10,7 +10,7 @@ constexpr int kAtlasSide = 1024;  // At one pixel to the unit.
 constexpr Vec4 kNoShape{0, 0, 1, -1};
 // From this many pixels on, the cheaper shader saves more than the extra batch costs.
 constexpr float kLargeArea = 12'000;
-constexpr Color kGrey = Rgb(0x5c7378);
+constexpr Color kGrey = Rgb(0x3f6168);
 // Up to this scale a glyph's resting picture is stretched, so that a pop-in or a hover draws no new ones.
 constexpr float kLargestStretch = 1.25f;
 
@@ -95,7 +95,7 @@ void OverlayMesh::AddGlyph(const Placement& place, Glyph glyph, Vec2 pen, float 
 std::array<std::uint8_t, 4> OverlayMesh::Shade(Color color) const {
     if (look.greyed) {
         const float light = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
-        color = Lerp(Color{light, light, light}, kGrey, 0.55f).WithAlpha(color.a);
+        color = Lerp(Color{light, light, light}, kGrey, 0.45f).WithAlpha(color.a);
     }
     const auto byte = [](float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f); };
     color = color.Shaded(look.brightness);

@@ -23,6 +23,8 @@ Ref<Component> HandlerAt(Vec2 point) {
             if (!component->IsEnabled() || !dynamic_cast<PointerHandler*>(component.get())) continue;
             const auto* control = dynamic_cast<const Control*>(component.get());
             if (!control || control->IsInteractable()) return component.get();
+            // A control that is switched off still shields the buttons around it, but lets its list be dragged.
+            return object->GetInParents<ScrollView>();
         }
     }
     return nullptr;

@@ -43,6 +43,7 @@ Dialog LevelFailedDialog(Object& screen, LMF_GameController& controller) {
 
     const auto verdict = Card(dialog.body).Named("Verdict");
     verdict->padding = Vec2(20);
+    verdict->spacing = kGap;
     const auto strikes = Row(verdict);
     for (int strike = 0; strike < 3; ++strike) Badge(strikes, Icon("close"), kBad, 68);
     Text(verdict, "Three guests who broke the rules got past your desk.");

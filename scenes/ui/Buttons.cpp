@@ -15,7 +15,7 @@ struct Paint {
 // In the order of Style.
 constexpr Paint kPaints[] = {
     {Rgb(0xffdc66), Rgb(0xf9ae24), Rgb(0xb46f0c), kInk},
-    {Rgb(0x35a9b1), Rgb(0x1e808c), Rgb(0x0f5560), kCream},
+    {Rgb(0x35a9b1), Rgb(0x1e808c), Rgb(0x08323b), kCream},
     {Rgb(0x58cf6c), Rgb(0x2aa24a), Rgb(0x176c30), kWhite},
     {Rgb(0xf9705f), Rgb(0xdb3c3a), Rgb(0x931f26), kWhite},
 };

@@ -26,9 +26,9 @@ struct Segments {
     std::vector<Ref<Toggle>> options;  // Each named after its caption. The first is on.
 };
 
-Segments SegmentedChoice(Object& parent, std::initializer_list<std::string_view> captions, float width = 330);
+Segments SegmentedChoice(Object& parent, std::initializer_list<std::string_view> captions, float width = 360);
 
-Widget<Slider> ValueSlider(Object& parent, std::string name, float width = 330);
+Widget<Slider> ValueSlider(Object& parent, std::string name, float width = 360);
 
 // A card with an icon and a caption. What is added to it stands at its right end.
 Widget<Layout> SettingRow(Object& parent, Icon icon, std::string_view caption);
