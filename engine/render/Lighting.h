@@ -11,11 +11,11 @@ public:
     static const Lighting& Current();
 
     // From the scene towards the sun; of any length.
-    Vec3 toSun{-0.52f, 0.6f, -0.6f};
-    Color sunColor = Rgb(0xffe4bc);
-    float sunStrength = 0.85f;
+    Vec3 toSun{-0.56f, 0.6f, -0.53f};
+    Color sunColor = Rgb(0xffdfb0);
+    float sunStrength = 0.95f;
     // The light that reaches everything, from above and from below.
-    Color skyFill = Rgb(0xa4b4d8), groundFill = Rgb(0xa08c84);
+    Color skyFill = Rgb(0x9fb2e0), groundFill = Rgb(0xa8908c);
 
     Color zenithColor = Rgb(0x3f8fe0), horizonColor = Rgb(0xffe2c4), sunGlowColor = Rgb(0xffd696);
     // Things begin to take on the horizon's colour at the first distance, and have all but vanished at the second.

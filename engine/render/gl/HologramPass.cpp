@@ -13,7 +13,7 @@ void main() {
     outward = normalize(normalMatrix * normal);
     toEye = eye - place.xyz;
     // A trace of the paint keeps a face a face.
-    tone = .55 + .6 * dot(color.rgb, vec3(.3, .5, .2));
+    tone = .7 + .5 * dot(color.rgb, vec3(.3, .5, .2));
     gl_Position = worldToClip * place;
 })";
 
@@ -36,7 +36,7 @@ void main() {
 })";
 
 // Brightness and opacity: a figure is dim and thin inside, so that its bright, solid items stand out.
-constexpr Vec2 kRigidCore{1, 1}, kSkinnedCore{0.3f, 0.8f};
+constexpr Vec2 kRigidCore{1, 1}, kSkinnedCore{0.42f, 0.82f};
 
 }  // namespace
 

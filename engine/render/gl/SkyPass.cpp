@@ -25,8 +25,9 @@ void main() {
 
     float fromSun = 1. - dot(direction, toSun);
     // None at the horizon, which has to match the haze.
-    float glow = min(height * 6., 1.) / (1. + 14. * fromSun);
-    sky = mix(sky, sunGlowColor, glow * glow) + .5 / (1. + 4e5 * fromSun * fromSun);
+    float glow = min(height * 6., 1.) / (1. + 24. * fromSun);
+    // Brightened first, since yellow mixed straight into blue is green.
+    sky = mix(sky + (1. - sky) * glow * .6, sunGlowColor, glow * .85) + .5 / (1. + 4e5 * fromSun * fromSun);
     pixel = vec4(sky, 1);
 })";
 

@@ -30,13 +30,17 @@ SurfacePass::Variant::Variant(Features features)
 }
 
 // Small, far triangles cost the most pixels for what they show, since pixels are shaded in blocks, and need the least.
+// A tap of the shadow map costs as much as all the lighting, and several only show on a wide surface close by.
 SurfacePass::Features SurfacePass::FeaturesFor(const DrawItem& item, const View& view) {
     const float distance = glm::distance(view.eye, glm::clamp(view.eye, item.bounds.min, item.bounds.max));
     const bool isClose = distance < kCloseRange;
     const bool looksFine = item.grain == Grain::Fine || glm::length(item.bounds.Size()) < distance / 4;
+    const bool isWideAndClose = isClose && item.isScenery && !looksFine;
     return {.textured = item.material->texture != nullptr,
             .lightsEachPixel = isClose && item.grain != Grain::Broad && view.detail.lightsEachPixel,
-            .shadowTaps = isClose || !looksFine ? view.detail.shadowTaps : 0};
+            .shadowTaps = isWideAndClose          ? view.detail.shadowTaps
+                          : isClose || !looksFine ? 1
+                                                  : 0};
 }
 
 void SurfacePass::Draw(View& view, const DrawList& list, const std::vector<DrawItem>& items) {
