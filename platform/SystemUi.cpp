@@ -44,7 +44,7 @@ void AddChoices(Object& card, Object& screen, const std::vector<Choice>& choices
     row.alignY = Align::End;
     for (const Choice& choice : choices) {
         const bool isMain = &choice == &choices.back();
-        Button& button = Pill(row.Owner(), choice.caption, {0, kChoiceHeight}, isMain ? kAccent : Rgb(0xe8eefc),
+        Button& button = Pill(row.Owner(), choice.caption, {0, kChoiceHeight}, isMain ? kAccent : Rgb(0xd0dcf5),
                               isMain ? kPaper : kAccent);
         RectOf(button).grow = 1;
         button.onClick.Wire([screen = Ref(screen), onChosen = choice.onChosen] {

@@ -29,17 +29,18 @@ public:
     }
 
     void Save() {
-        if (!std::exchange(changed, false)) return;
-        if (const std::error_code error = Files::Write(file, Json::Write(values))) {
-            Log::Error("Could not save the preferences: {}", error.message());
-        }
+        if (!changed) return;
+        const std::error_code error = Files::Write(file, Json::Write(values));
+        if (error) Log::Error("Could not save the preferences: {}", error.message());
+        changed = static_cast<bool>(error);
     }
 
 private:
     using Values = std::map<std::string, Json::Value, std::less<>>;
 
     void MarkChanged() {
-        if (!std::exchange(changed, true)) Application::Post(Preferences::Save);
+        changed = true;
+        Application::Post(Preferences::Save);
     }
 
     const std::filesystem::path file = Files::InDataFolder("Preferences.json");

@@ -29,7 +29,7 @@ void AddStars(Object& card) {
 }  // namespace
 
 void ShowAlert(Alert alert) {
-    SystemUi::Dialog dialog{.name = "Alert", .title = alert.title, .message = alert.message};
+    SystemUi::Dialog dialog{.name = "Alert", .icon = alert.icon, .title = alert.title, .message = alert.message};
     dialog.choices.push_back({alert.cancel.label, alert.cancel.onPress});
     if (alert.confirm) dialog.choices.push_back({alert.confirm->label, alert.confirm->onPress});
     SystemUi::Show(dialog);
@@ -52,7 +52,7 @@ void ShowShareSheet(const std::string& text, const std::string& link, std::funct
 void RequestReview() {
     AddStars(SystemUi::Show({.name = "ReviewPrompt",
                              .title = fmt::format("Enjoying {}?", kProductName),
-                             .message = "Tap a star to rate it. This is a test prompt: nothing leaves this device.",
+                             .message = "Tap a star to rate it.\nThis is a test prompt: nothing leaves this device.",
                              .choices = {{"Not now"}, {"Submit"}}}));
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/text/Icon.h"
+
 // The dialogs that a phone draws over an app. Here they stand on the system layer, one at a time in the order asked
 // for, and each answer comes at the start of a later frame.
 namespace platform {
@@ -21,6 +23,7 @@ struct Alert {
     std::string message;
     std::optional<Button> confirm;
     Button cancel{"Ok"};
+    Icon icon;
 };
 
 void ShowAlert(Alert alert);

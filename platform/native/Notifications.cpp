@@ -55,7 +55,8 @@ void RequestPermission(int options, bool prePermissionPrompt, std::function<void
          .message = fmt::format("{} would like to send you notifications{}.", kProductName,
                                 prePermissionPrompt ? ", such as a reminder when your daily reward is ready" : ""),
          .confirm = Alert::Button{"Allow", answer(Permission::Authorized)},
-         .cancel = {"Don't allow", answer(Permission::Denied)}});
+         .cancel = {"Don't allow", answer(Permission::Denied)},
+         .icon = Icon("bell-ring")});
 }
 
 void Schedule(Notification notification, std::function<void(const std::optional<std::string>&)> onDone) {

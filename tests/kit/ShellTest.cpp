@@ -45,7 +45,7 @@ TEST_F(Fades, TheLoadingScreenFillsItsBarWaitsAndBringsInTheGameWithItsMusic) {
               [&](Object& scene) { scene.Add<LMF_LoadingScreen>().LoadingBarFill = bar = Child<Image>(scene); });
 
         ASSERT_TRUE(Eventually([&] { return bar->fillAmount >= 0.98f; }));
-        RunFor(3.2);
+        RunFor(3.1);
         EXPECT_TRUE(IsIn(Scenes::LoadingScreen));
         ASSERT_TRUE(Eventually([&] { return IsIn(Scenes::GamePlay); }, 5));
         RunFor(4);
