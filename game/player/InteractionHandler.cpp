@@ -1,0 +1,84 @@
+#include "game/player/InteractionHandler.h"
+
+#include "engine/animation/Tween.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/Layers.h"
+#include "game/player/Aim.h"
+#include "game/player/PlayerController.h"
+#include "game/ui/UIManager.h"
+
+namespace {
+
+constexpr float kReach = 7;
+constexpr float kShrinkSeconds = 3;
+
+// Outlives the scene.
+struct AimSwitch {
+    bool _isInteractionEnabled = true;
+};
+
+Routine SwitchAimOnSoon() {
+    co_await RealSeconds(0.5);
+    PerRun<AimSwitch>()._isInteractionEnabled = true;
+}
+
+}  // namespace
+
+void InteractionHandler::DisablePlayerInteraction() { PerRun<AimSwitch>()._isInteractionEnabled = false; }
+
+void InteractionHandler::EnablePlayerInteraction() { StartDetachedTask(SwitchAimOnSoon()); }
+
+void InteractionHandler::OnFirstFrame() {
+    // The last scene may have been left with a tool in hand.
+    PerRun<AimSwitch>()._isInteractionEnabled = true;
+    cam = Camera::Main();
+    if (const auto input = PlayerController::Instance()) input->OnInteractWith.Subscribe(*this, &InteractionHandler::Interact);
+    StartRoutine(AimLoop());
+}
+
+Routine InteractionHandler::AimLoop() {
+    while (true) {
+        co_await EndOfFrame();
+        PerformRaycast();
+    }
+}
+
+void InteractionHandler::PerformRaycast() {
+    UnfocusCurrentInteractable();
+    if (!PerRun<AimSwitch>()._isInteractionEnabled) return;
+    if (const auto hit = Physics::Raycast(AimRay(*cam), kReach, ~layerToIgnore)) {
+        tmp = hit->object->tag == Tag::Npc;
+        HandleHit(hit->object->Get<IInteractable>());
+    }
+}
+
+void InteractionHandler::HandleHit(const Ref<IInteractable>& hit) {
+    if (!hit) return;
+    currentInteractable = hit;
+    hasFocus = true;
+    hit->Focus();
+    centerKnob->color = kGreen;
+    if (const auto hud = UIManager::Instance(); hud && hit->CanInteract()) hud->InteractionState(true, tmp);
+}
+
+void InteractionHandler::UnfocusCurrentInteractable() {
+    if (!std::exchange(hasFocus, false)) return;
+    if (currentInteractable) currentInteractable->UnFocus();
+    currentInteractable = nullptr;
+    if (const auto hud = UIManager::Instance()) hud->InteractionState(false, false);
+    centerKnob->color = kWhite;
+}
+
+void InteractionHandler::Interact() {
+    if (currentInteractable) currentInteractable->Interact();
+}
+
+void InteractionHandler::ThrowObject(const Object& tool) {
+    Object& copy = Instantiate(tool, throwOrigin->Position(), throwOrigin->Rotation());
+    Ref<Rigidbody> body = copy.Get<Rigidbody>();
+    if (!body) body = copy.Add<Rigidbody>();
+    body->AddImpulse(throwOrigin->Forward() * throwForce);
+    Tween::Scale(copy, {}, kShrinkSeconds);
+    copy.DestroyAfter(destroyDelay);
+    anyEvent.Invoke();
+}

@@ -1,0 +1,16 @@
+#include "game/ui/PauseOnPanelHandler.h"
+
+#include "engine/core/Time.h"
+#include "kit/GameManager.h"
+
+using namespace TamselGames::Lumenfold::Generic;
+
+void PauseOnPanelHandler::OnEnable() {
+    GameManager::Instance().CurrentGameState = GameState::GamePaused;
+    Time::SetScale(0.01f);
+}
+
+void PauseOnPanelHandler::OnDisable() {
+    GameManager::Instance().CurrentGameState = GameState::GameResumed;
+    Time::SetScale(1);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+// Pauses play while its object is shown.
+class PauseOnPanelHandler final : public Component {
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+};
