@@ -7,7 +7,6 @@
 #include "mediation/VantorraEvents.h"
 #include "mediation/services/VT_RemoteConfig.h"
 
-using namespace TamselGames::Lumenfold::Generic;
 using namespace TamselGames::Shared;
 using namespace TamselGames::Vantorra;
 
@@ -17,10 +16,7 @@ constexpr float kNoticeSeconds = 3;
 // The hub hears nothing of a request that is refused or finds no ad loaded. One that is served shows well within this.
 constexpr double kPatienceSeconds = 5;
 
-float Interval() {
-    const auto remote = VT_RemoteConfig::Instance();
-    return static_cast<float>((remote ? remote->Data : RemoteData()).GameplayAdInterval);
-}
+float Interval() { return VT_RemoteConfig::InForce().GameplayAdInterval; }
 
 }  // namespace
 

@@ -34,7 +34,8 @@ void NpcHotelViolationsHandler::Reset() {
     DangerousItemId = DangerousLuggageId = 0;
     // Fatness belongs to the template and its body.
     hotelRules = {.isFat = hotelRules.isFat};
-    for (const ObjectList* looks : {&runnyNoseParticles, &smellParticles, &dangerousItems, &underWear, &specialCharacters}) {
+    for (const ObjectList* looks :
+         {&runnyNoseParticles, &smellParticles, &dangerousItems, &underWear, &specialCharacters}) {
         SetShown(*looks, false);
     }
     SetShown(skeleton, true);

@@ -24,7 +24,7 @@ constexpr float kArrivedWithin = 0.25f, kInSlotWithin = 0.1f;
 }  // namespace
 
 void QueueManager::OnFirstFrame() {
-    if (SaveData::Instance() ? !SaveData::Instance()->isOnBoarded : isTutorialPlay) {
+    if (SaveData::IsLoaded() ? !SaveData::Instance().isOnBoarded : isTutorialPlay) {
         for (const Ref<Object>& prepared : onBoardingAgents) AddToPool(prepared);
     } else {
         for (int i = 0; i < poolSize; ++i) AddToPool(nullptr);
@@ -110,7 +110,8 @@ void QueueManager::ShowDialogue(const Object& guest) {
                                                                   : UpperCase(passport.AgePassport);
     SetShown(dialogueObject, true);
     if (const auto hub = TollmereGameManager::Instance(); hub && hub->dialogueText) {
-        hub->dialogueText->SetText(fmt::format("Hi, My name is {0} and I am {1}", UpperCase(passport.NamePassport), age));
+        hub->dialogueText->SetText(
+            fmt::format("Hi, My name is {0} and I am {1}", UpperCase(passport.NamePassport), age));
     }
 }
 

@@ -12,9 +12,6 @@
 
 // Each of these routines owns its guest: nothing else destroys one, so the guest outlasts every wait.
 
-using namespace TamselGames::Lumenfold;
-using namespace TamselGames::Lumenfold::Generic;
-
 namespace {
 
 constexpr AnimatorId happyAnims[] = {"Clap", "Victory1", "Victory2", "Salute1", "Salute2", "Happy", "Amazed"};
@@ -114,7 +111,7 @@ Routine QueueManager::Remove(Guest guest) {
 
 void QueueManager::Judge(const Object& guest) {
     if (!guest.Get<NpcHotelViolationsHandler>()->CheckIfAnyBoolTrue()) {
-        if (SaveData::Instance()) SaveData::Instance()->AddCoins(kCoinsForACleanAdmission);
+        if (SaveData::IsLoaded()) SaveData::AddCoins(kCoinsForACleanAdmission);
         return;
     }
     const GameMode mode = GameManager::Instance().CurrentGameMode;

@@ -4,8 +4,6 @@
 #include "game/tools/TollmereGameManager.h"
 #include "kit/GameManager.h"
 
-using namespace TamselGames::Lumenfold::Generic;
-
 void WrongDecisionHandler::OnFirstFrame() {
     if (GameManager::Instance().CurrentGameMode == GameMode::ChallengingMode) {
         StartRoutine(FollowCount());

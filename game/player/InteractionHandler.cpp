@@ -32,7 +32,8 @@ void InteractionHandler::OnFirstFrame() {
     // The last scene may have been left with a tool in hand.
     PerRun<AimSwitch>()._isInteractionEnabled = true;
     cam = Camera::Main();
-    if (const auto input = PlayerController::Instance()) input->OnInteractWith.Subscribe(*this, &InteractionHandler::Interact);
+    if (const auto input = PlayerController::Instance())
+        input->OnInteractWith.Subscribe(*this, &InteractionHandler::Interact);
     StartRoutine(AimLoop());
 }
 

@@ -1,5 +1,6 @@
 #include "game/tools/ChangeToHologramHandler.h"
 
+#include "engine/core/Object.h"
 #include "game/Layers.h"
 
 namespace {

@@ -10,7 +10,9 @@ namespace {
 
 constexpr Vec3 kPutAwayAngles{-50, 0, 0};
 
-Ref<CapsuleCollider> BodyCollider() { return TollmereGameManager::Instance()->queueManager->capsuleColliderForCurrentAgent; }
+Ref<CapsuleCollider> BodyCollider() {
+    return TollmereGameManager::Instance()->queueManager->capsuleColliderForCurrentAgent;
+}
 
 }  // namespace
 

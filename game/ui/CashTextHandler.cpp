@@ -11,6 +11,6 @@ void CashTextHandler::OnFirstFrame() {
 Routine CashTextHandler::FollowCoins() {
     while (true) {
         co_await EndOfFrame();
-        if (SaveData::Instance()) _text->SetText(SaveData::Instance()->GetCoins());
+        if (SaveData::IsLoaded()) _text->SetText(SaveData::GetCoins());
     }
 }

@@ -5,13 +5,11 @@
 #include "kit/save/LMF_SaveSystem.h"
 #include "kit/save/SaveData.h"
 
-using namespace TamselGames::Lumenfold;
-
 namespace {
 constexpr double kBeatSeconds = 0.5;
 }
 
-bool OnBoardingManager::IsDue() { return !SaveData::Instance() || !SaveData::Instance()->isOnBoarded; }
+bool OnBoardingManager::IsDue() { return !SaveData::IsLoaded() || !SaveData::Instance().isOnBoarded; }
 
 void OnBoardingManager::OnCreate() {
     _onBoardingSetsQueue.assign(onBoardingSets.begin(), onBoardingSets.end());
@@ -55,8 +53,8 @@ Routine OnBoardingManager::TurnPanel() {
 }
 
 void OnBoardingManager::Finish() {
-    if (!SaveData::Instance() || std::exchange(isFinished, true)) return;
-    SaveData::Instance()->isOnBoarded = true;
+    if (!SaveData::IsLoaded() || std::exchange(isFinished, true)) return;
+    SaveData::Instance().isOnBoarded = true;
     SetShown(interactablePanel, true);
     SetShown(end, true);
     LMF_SaveSystem::SaveProgress();

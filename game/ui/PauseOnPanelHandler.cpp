@@ -3,8 +3,6 @@
 #include "engine/core/Time.h"
 #include "kit/GameManager.h"
 
-using namespace TamselGames::Lumenfold::Generic;
-
 void PauseOnPanelHandler::OnEnable() {
     GameManager::Instance().CurrentGameState = GameState::GamePaused;
     Time::SetScale(0.01f);

@@ -37,7 +37,8 @@ Routine ScreenshotTaker::CaptureScreenshot(std::string key) {
         Log::Error("Target Camera is not set.");
         co_return;
     }
-    const auto before = std::exchange(targetCamera->target, std::make_shared<RenderTexture>(resolutionWidth, resolutionHeight));
+    const auto before =
+        std::exchange(targetCamera->target, std::make_shared<RenderTexture>(resolutionWidth, resolutionHeight));
     targetCamera->Render();
     co_await EndOfFrame();
     Store(key, *targetCamera);

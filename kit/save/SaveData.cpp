@@ -56,6 +56,8 @@ SaveData& SaveData::Instance() {
     return *live;
 }
 
+bool SaveData::IsLoaded() { return PerRun<std::optional<SaveData>>().has_value(); }
+
 void SaveData::Reset() {
     Instance() = {};
     LMF_SaveSystem::DeleteProgress();

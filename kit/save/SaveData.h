@@ -16,6 +16,7 @@ struct PlayerData {
 struct SaveData {
     // The live record. The first use, which is GameManager::InitializeGame, loads it.
     static SaveData& Instance();
+    static bool IsLoaded();
     // Deletes the save file and starts again from the defaults.
     static void Reset();
 
