@@ -71,9 +71,10 @@ void AddLids(Figure& figure, const Face& face) {
 }
 
 void AddMouth(Figure& figure, const Face& face) {
-    const Shape opening = MouthBand(figure, -1, 1, 1, 0).Graded(Rgb(0x701f2a), Rgb(0x3a1016));
+    const Shape opening = MouthBand(figure, -1, 1, 1, 0).Graded(Rgb(0x501420), Rgb(0x280a10));
     figure.AddBetween(kMouth, kMouthCorners, opening);
-    figure.AddBetween(kLips, kLipCorners, opening.Painted(face.lipstick.value_or(Rosy(face.skin, 0.3f).Shaded(0.88f))));
+    figure.AddBetween(kLips, kLipCorners,
+                      opening.Painted(face.lipstick.value_or(Lerp(face.skin, Rgb(0xc8705c), 0.4f))));
     figure.AddBetween(kTeeth, kMouthCorners,
                       MouthBand(figure, 0.35f, 0.95f, 0.86f, 0.0015f).Painted(Glowing(kWhite, 0.35f)));
     if (!figure.isNear) return;
@@ -128,7 +129,7 @@ Shape Freckles(const Face& face) {
 
 Vec3 OnJaw(const Face& face, float azimuth, float elevation, float lift) {
     Vec3 point = OnSkull(azimuth, elevation, lift);
-    point.x *= 1 + 0.16f * face.jaw * Ramp(0.02f, -0.19f, point.y);
+    point.x *= 1 + 0.16f * face.jaw * Ramp(0.02f, -0.19f, point.y) * Ramp(-0.1f, 0.02f, point.z);
     point.y -= 0.03f * face.chin * Ramp(-0.15f, -0.22f, point.y);
     return point;
 }

@@ -52,11 +52,32 @@ Posture WatchingTheTime(float phase) {
     return Through(phase, {{0.3, {}}, {0.4, looking}, {0.6, looking}, {0.7, {}}});
 }
 
+// Leans out of the line to see what is taking so long.
+Posture Peeking(float phase) {
+    Posture leaning;
+    leaning.shift = {-0.07, -0.02, 0};
+    leaning.hips.z = 6;
+    leaning.chest.z = 14;
+    leaning.head.z = -9;
+    leaning.rightLeg.roll = 25;
+    leaning.rightArm.wrist = {0.36, 0.8, 0.06};
+    leaning.leftArm = kHandOnHip;
+    leaning.face = {.browLift = 0.018, .upperLid = 60, .mouthWidth = 0.028, .mouthOpen = 0.012, .smile = 0.002};
+    return Through(phase, {{0.2, {}}, {0.32, leaning}, {0.68, leaning}, {0.8, {}}});
+}
+
 // Faces the officer with a hopeful smile, and only steals a look aside.
 Posture AtTheDesk(float phase) {
     Posture posture;
-    posture.head.x = -2;
-    posture.face.browLift = 0.004f + 0.01f * During(phase, 0.05f, 0.3f);
+    posture.shift.x = 0.018f;
+    posture.hips.z = 2.5f;
+    posture.chest.z = -4;
+    posture.head = {-2 + 4 * During(phase, 0.8f, 0.94f), 0, 1 + 4 * During(phase, 0.05f, 0.45f)};
+    posture.leftLeg = {{0.12, 0, 0.04}, 0, 18};
+    posture.leftArm.wrist = {0.29, 0.76, 0.09};
+    posture.rightArm.fist = 0.3f + 0.3f * During(phase, 0.5f, 0.75f) * (1 + Cycle(phase, 9));
+    posture.face.browLift = 0.004f + 0.01f * During(phase, 0.05f, 0.4f);
+    posture.face.mouthOpen += 0.011f * During(phase, 0.05f, 0.4f);
     posture.face.smile += 0.004f;
     posture.face.gaze.x = 16 * Ramp(0.52f, 0.54f, phase) * Ramp(0.68f, 0.66f, phase);
     return posture;
@@ -126,7 +147,8 @@ AnimatorLayer GestureLayer(std::vector<AnimatorParameter>& parameters) {
 
 const std::vector<AnimationClipPtr>& IdleVariations() {
     static const std::vector clips{Stand(kIdleClipName, AtEase), Stand("Impatient", Impatient),
-                                   Stand("Sightseeing", Sightseeing), Stand("WatchingTheTime", WatchingTheTime)};
+                                   Stand("Sightseeing", Sightseeing), Stand("WatchingTheTime", WatchingTheTime),
+                                   Stand("Peeking", Peeking)};
     return clips;
 }
 

@@ -98,18 +98,22 @@ void AddFringe(Figure& figure, Color color, float tipElevation, float sweep) {
 }
 
 void AddCurls(Figure& figure, Color color, const Hairline& hairline, float size, float lift, int count) {
-    AddScalp(figure, color, hairline, lift + size * (figure.isNear ? -0.3f : 0.3f));
-    if (!figure.isNear) return;
-    const Shape curl = Lathe(Arc({}, size, -20, 90, 3), 8);
+    AddScalp(figure, color.Shaded(0.85f), hairline, lift - size * 0.45f);
+    const Shape curl = Lathe(Arc({}, size, -25, 90, figure.isNear ? 3 : 2), figure.isNear ? 9 : 5);
+    const auto add = [&](float azimuth, float elevation, float scale) {
+        const Vec3 centre = OnSkull(azimuth, elevation, (lift - size * 0.45f) * scale);
+        const Shape placed = curl.Scaled(scale).Turned(Quat(kUp, glm::normalize(centre))).At(centre);
+        figure.Add(Region::Head, Massed(placed).Graded(color.Shaded(0.85f), color.Shaded(1.15f), centre));
+    };
+    // Smaller ones frame the face.
+    for (const float azimuth : {11.f, 34.f, 54.f, 69.f, 82.f}) {
+        for (const float side : {-1.f, 1.f}) add((azimuth + 3) * side, ElevationAt(hairline, azimuth) + 10, 0.8f);
+    }
     // A spiral that turns by the golden angle covers a sphere evenly.
     for (int i = 0; i < count; ++i) {
         const float azimuth = std::fmod(i * 137.5f, 360.f) - 180;
         const float elevation = glm::degrees(std::asin(1 - 1.6f * (i + 0.5f) / count));
-        const float lowest = ElevationAt(hairline, azimuth) + size * 150;
-        if (elevation < lowest - 16) continue;
-        const Vec3 centre = OnSkull(azimuth, std::max(elevation, lowest), lift - size * 0.45f);
-        const Shape placed = curl.Turned(Quat(kUp, glm::normalize(centre))).At(centre);
-        figure.Add(Region::Head, Massed(placed).Graded(color.Shaded(0.85f), color.Shaded(1.15f), centre));
+        if (elevation > ElevationAt(hairline, azimuth) + (std::abs(azimuth) < 85 ? 17 : 4)) add(azimuth, elevation, 1);
     }
 }
 

@@ -12,7 +12,7 @@ struct Expression {
     // Metres up. A positive tilt raises the inner ends, as in worry; a skew raises one brow and lowers the other.
     float browLift = 0, browTilt = 0, browSkew = 0;
     // How far each lid is drawn back from the middle of the eye. They meet when the two add up to nothing.
-    float upperLid = 50, lowerLid = 95;
+    float upperLid = 45, lowerLid = 95;
     float eyeSize = 1;
     Vec2 gaze;  // Right and up.
     // Half the mouth's width and height, and how far its corners are raised, in metres.

@@ -91,7 +91,7 @@ void Jumper(Figure& figure, Color wool, Color pattern) {
 }
 
 void OpenJacket(Figure& figure, Color cloth, Color sleeves, Color shirt) {
-    AddBodice(figure, cloth, shirt);
+    AddBodice(figure, cloth, cloth);
     AddSleeves(figure, sleeves, kLongSleeve, cloth.Shaded(0.8f));
     AddPlacket(figure, shirt, 0.048f);
     AddCollar(figure, cloth.Shaded(1.15f));

@@ -17,7 +17,7 @@ Posture OnWatch() {
     Posture posture;
     posture.chest.x = -3;
     posture.head.x = 4;
-    posture.rightArm = posture.leftArm = {{0.33, 0.77, 0.08}, {1, 0, -0.7}, {}, {-0.5, 0, -1}, 1};
+    posture.rightArm = posture.leftArm = {{0.29, 0.76, 0.08}, {0.7, 0, -1}, {}, {-0.5, 0, -1}, 1};
     posture.rightLeg = posture.leftLeg = {{0.16, 0, 0}, 0, 16};
     posture.face = {.browLift = -0.008, .browTilt = -14, .mouthWidth = 0.05, .smile = -0.01};
     return posture;
@@ -51,8 +51,8 @@ Posture Punching(float time) {
     blow.head = {-12, 46, 0};
     blow.rightArm = {{0.5, 1.42, 0.3}, {1, -0.5, -1}, {}, -kUp, 1};
     blow.leftArm = {{0.3, 0.95, -0.1}, {0.5, 0, -1}, {}, -kRight, 1};
-    blow.rightLeg.roll = 42;
-    blow.leftLeg.sole.z = 0.36f;
+    blow.rightLeg = {{0.2, 0, -0.16}, 42, 20};
+    blow.leftLeg = {{0.24, 0, 0.36}, 0, 28};
     blow.face.mouthOpen = 0.034f;
     blow.face.smile = -0.01f;
 

@@ -88,7 +88,8 @@ void AddPrint(Figure& figure, const Shape& motif, int columns, int rows) {
         const float y = Lerp(kHemY + 0.05f, 1.18f, float(row) / (rows - 1));
         for (int column = 0; column < columns; ++column) {
             const float azimuth = std::remainder(360 * (column + 0.5f * row + 0.2f) / columns, 360.f);
-            if (!figure.isNear && std::abs(azimuth) > 60) continue;
+            const bool underSleeve = row == rows - 1 && std::abs(std::abs(azimuth) - 90) < 45;
+            if (underSleeve || (!figure.isNear && std::abs(azimuth) > 60)) continue;
             figure.Add(Region::Trunk, motif.Turned(0, 0, azimuth + row * 50).Warped([&](Vec3 p) {
                 return OnTrunk(figure.physique, azimuth + p.x * kDegreesPerMetre, y + p.y, LayerLift(1) + p.z);
             }));

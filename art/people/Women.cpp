@@ -77,7 +77,7 @@ void Pigtails(Figure& figure, const Face& face) {
 }
 
 void Curls(Figure& figure, const Face& face) {
-    constexpr Hairline kFull{44, 42, 37, 26, 2, -35, -50, -50, -50, -50, -50, -50, -50};
+    constexpr Hairline kFull{44, 42, 37, 26, 4, -24, -46, -50, -50, -50, -50, -50, -50};
     AddCurls(figure, face.hair, kFull, 0.072f, 0.058f, 40);
 }
 

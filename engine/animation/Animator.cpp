@@ -92,11 +92,11 @@ std::optional<int> Animator::StateIndex(AnimatorId state, int layer) const {
 }
 
 void Animator::Advance() {
-    if (!controller) return;
     for (int layer = 0; HasLayer(layer); ++layer) {
         if (!layers[layer].entered) Enter(layer, 0, layer == 0 ? kCutFadeSeconds : 0);
         TakeTransition(layer);
     }
+    if (!controller) return;
     if (!bound) BindClips();
 
     const float seconds = usesRealTime ? std::min(Time::RealDelta(), kLongestRealStep) : Time::Delta();
