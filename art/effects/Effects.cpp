@@ -62,10 +62,10 @@ Layer Smoke(Color color, int count, float scale) {
             .fadesTo = color,
             .burst = count,
             .radius = 0.15f * scale,
-            .size = {0.28f * scale, 0.42f * scale},
+            .size = {0.36f * scale, 0.52f * scale},
             .growth = 0,
             .lifetime = {0.45f, 0.8f},
-            .speed = {1.2f * scale, 2 * scale},
+            .speed = {0.6f * scale, 1.9f * scale},
             .gravity = -1.2f,
             .drag = 5,
             .spin = 90};
@@ -102,7 +102,7 @@ Layer Twinkles(Color color, int count) {
 
 Layer Blast(float size) {
     return {.picture = &ParticlePictures::blast,
-            .fadesTo = kWhite.WithAlpha(0.7f),
+            .fadesTo = kWhite,
             .burst = 1,
             .size = {size / 2, size / 2},
             .growth = 2,
@@ -122,32 +122,32 @@ Layer Shockwave(float size) {
 
 ParticleSystem& AddFumes(Object& object) {
     return AddConstant(object, {.picture = &ParticlePictures::cloud,
-                                .color = Rgb(0x8fd420, 0.75f),
-                                .fadesTo = Rgb(0x5fae2a, 0),
-                                .rate = 6,
-                                .radius = 0.38f,
-                                .size = {0.22f, 0.34f},
-                                .growth = 1.7f,
-                                .lifetime = {1.4f, 2},
-                                .speed = {0.15f, 0.3f},
+                                .color = Rgb(0xa4ec1c, 0.92f),
+                                .fadesTo = Rgb(0x62b81e, 0.8f),
+                                .rate = 9,
+                                .radius = 0.2f,
+                                .size = {0.3f, 0.44f},
+                                .growth = 0.15f,
+                                .lifetime = {1.6f, 2.2f},
+                                .speed = {0.8f, 1.1f},
                                 .gravity = -0.35f,
-                                .drag = 0.6f,
+                                .drag = 1.7f,
                                 .spin = 40,
-                                .fadeIn = 0.2f});
+                                .fadeIn = 0.25f});
 }
 
 ParticleSystem& AddStinkLines(Object& object) {
     return AddConstant(object, {.picture = &ParticlePictures::wisp,
-                                .color = Rgb(0x4f9a12),
-                                .fadesTo = Rgb(0xa6e22e, 0.1f),
-                                .rate = 4,
-                                .radius = 0.45f,
-                                .size = {0.3f, 0.42f},
-                                .growth = 1.3f,
-                                .lifetime = {1.2f, 1.6f},
-                                .speed = {0.1f, 0.2f},
+                                .color = Rgb(0x3f9410),
+                                .fadesTo = Rgb(0x8fe01c, 0.7f),
+                                .rate = 5,
+                                .radius = 0.3f,
+                                .size = {0.4f, 0.52f},
+                                .growth = 0.6f,
+                                .lifetime = {1.3f, 1.7f},
+                                .speed = {0.6f, 0.9f},
                                 .gravity = -0.9f,
-                                .drag = 0.6f,
+                                .drag = 1.6f,
                                 .fadeIn = 0.2f});
 }
 
@@ -157,7 +157,7 @@ ParticleSystem& AddNoseDrips(Object& object) {
                                 .fadesTo = Rgb(0xb4f04a, 0.7f),
                                 .rate = 4,
                                 .radius = 0.015f,
-                                .size = {0.06f, 0.085f},
+                                .size = {0.08f, 0.11f},
                                 .growth = 1.2f,
                                 .lifetime = {0.8f, 1},
                                 .speed = {0, 0.04f},
@@ -179,7 +179,7 @@ ParticleSystem& AddFuseSparks(Object& object) {
 
 ParticleSystem& AddSprayMist(Object& object) {
     ParticleSystem& mist = Add(object, {.picture = &ParticlePictures::cloud,
-                                        .color = Rgb(0xffd6f0, 0.6f),
+                                        .color = Rgb(0xffd6f0, 0.9f),
                                         .rate = 30,
                                         .size = {0.025f, 0.04f},
                                         .growth = 12,
@@ -193,7 +193,7 @@ ParticleSystem& AddSprayMist(Object& object) {
     return mist;
 }
 
-ParticleSystem& AddPoof(Object& object) { return Add(object, Smoke(kWhite, 12, 1)); }
+ParticleSystem& AddPoof(Object& object) { return Add(object, Smoke(kWhite, 16, 1)); }
 
 ParticleSystem& AddSparkle(Object& object) { return AddLayers(object, {Twinkles(kLemon, 14), Twinkles(kWhite, 10)}); }
 

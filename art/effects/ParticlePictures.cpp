@@ -18,8 +18,10 @@ Shape Layered(std::initializer_list<Shape> layers) {
 }
 
 Shape Cloud() {
-    const Shape puff = Sphere(0.5f, 16).Graded(kWhite.Shaded(0.84f), kWhite);
-    return puff.At(0, 0.5f, 0).Around(6, kForward) + puff.Scaled(1.35f);
+    const Shape puff = Sphere(1, 16).Graded(kWhite.Shaded(0.82f), kWhite.Shaded(1.08f));
+    return {puff.Scaled(0.62f).At(0, 0.3f, 0), puff.Scaled(0.45f).At(-0.58f, 0, 0),
+            puff.Scaled(0.4f).At(0.62f, 0.05f, 0), puff.Scaled(0.46f).At(0.25f, -0.42f, -0.2f),
+            puff.Scaled(0.36f).At(-0.36f, -0.48f, -0.2f)};
 }
 
 }  // namespace
@@ -27,7 +29,7 @@ Shape Cloud() {
 const ParticlePictures& ParticlePictures::Get() {
     static const ParticlePictures pictures{
         .cloud = Picture(Cloud()),
-        .wisp = Picture(Tube(Wave(0.13f, 1), {0.01f, 0.06f, 0.06f, 0.01f})),
+        .wisp = Picture(Tube(Wave(0.13f, 1), {0.02f, 0.08f, 0.08f, 0.02f})),
         .drop = Picture(Layered({Polygon(Teardrop(1, 2.2f)).Painted(kWhite.Shaded(0.85f)),
                                  Polygon(Circle(0.3f)).At(-0.35f, 0.2f, 0)}),
                         32),

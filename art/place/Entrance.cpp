@@ -2,7 +2,7 @@
 #include "art/place/Lettering.h"
 #include "art/place/Palette.h"
 #include "art/place/Plan.h"
-#include "art/place/Plants.h"
+
 #include "art/place/Trimmings.h"
 
 namespace art {
@@ -11,14 +11,14 @@ namespace {
 using namespace palette;
 using namespace plan;
 
-constexpr Vec3 kCanopy{4.2f, 0.42f, 3};
+constexpr Vec3 kCanopy{4.2f, 0.42f, 3.2f};
 constexpr float kCanopyHeight = 3.15f, kWingWidth = kDoorWidth / 2 - 0.01f;
 constexpr Paint kGoldLeaf{Rgb(0xffcf4d), 0.8f, 0.55f};
 
 // From a wall's own space, with the door at its origin, into the world.
 MeshPtr AtTheDoor(const Shape& shape) { return shape.Turned(0, 90, 0).At(kHotelFront, 0, kDoorZ).Finish(); }
 
-Shape Bulb() { return Sphere(0.04f, 5).Painted(kLampLight); }
+Shape Bulb() { return Lathe({{0.04f, 0}, {0, 0.05f}}, 6).Turned(-90, 0, 0).Painted(kLampLight); }
 
 // It stands on the canopy's side, where it faces the desk.
 Shape Sign() {
@@ -51,12 +51,13 @@ Shape Canopy() {
                          .At(0, kCanopy.y / 2 - 0.02f, 0),
                      Valance(width, int(width / 0.5f) * 2 + 1, kCrimson, kIvory)};
     };
-    const Shape side = fascia(kCanopy.z) + Bulb().Row(11, {0.26f, 0, 0}).At(0, kCanopy.y / 2, -0.02f);
+    const Shape side = fascia(kCanopy.z) + Bulb().Row(12, {0.255f, 0, 0}).At(0, kCanopy.y / 2, -0.02f);
     const Vec2 corner(kCanopy.x / 2, -kCanopy.z);
     const Shape downlight = Dome(0.13f, 8).Scaled({1, -0.5f, 1}).Painted(kLampLight) +
                             Cylinder(0.17f, 0.02f, 8).Painted(kBrass).At(0, -0.02f, 0);
     return {
-        (fascia(kCanopy.x) + Lettering("HOTEL TOLLMERE", 0.21f).Painted(kGoldLeaf).At(0, kCanopy.y / 2, -0.02f))
+        (fascia(kCanopy.x) +
+         Lettering("TOLLMERE", 0.23f).Scaled({1.3f, 1, 1}).Painted(kGoldLeaf).At(0, kCanopy.y / 2, -0.02f))
             .At(0, 0, -kCanopy.z),
         side.Turned(0, -90, 0).At(corner.x, 0, corner.y / 2).Paired(),
         Floor(corner, {-corner.x, 0}, kCanopy.y).Painted(kDeepTeal),
@@ -65,7 +66,7 @@ Shape Canopy() {
             .Graded(Glowing(Rgb(0xffe6b8), 0.7f), Glowing(Rgb(0xffc478), 0.7f), kForward),
         downlight.Row(3, {1.3f, 0, 0}).Row(2, {0, 0, 1.3f}).At(0, 0, corner.y / 2),
         Tube({{1.7f, kCanopy.y, 0.4f - kCanopy.z}, {1.7f, 2.1f, 0}}, 0.025f, 5).Painted(kBrass).Paired(),
-        Sign().Turned(0, -90, 0).At(corner.x - 0.06f, kCanopy.y, corner.y / 2 - 0.04f),
+        Sign().Scaled(0.95f).Turned(0, -90, 0).At(corner.x - 0.06f, kCanopy.y, corner.y / 2 - 0.2f),
     };
 }
 
@@ -87,7 +88,7 @@ Shape LobbyWall(float width) {
                         Polygon({{-0.52f, 0.08f}, {-0.2f, 0.55f}, {0.05f, 0.28f}, {0.25f, 0.42f}, {0.52f, 0.08f}})
                             .Painted(Lamplit(kDeepTeal))
                             .At(0, 0, -0.05f)};
-    return {Panel({width, 3.4f}, 0).Graded(Lamplit(Rgb(0xffc070)), Lamplit(Rgb(0xfff0c8))),
+    return {Panel({width, 3.4f}, 0).Graded(Lamplit(Rgb(0xf08a48)), Lamplit(Rgb(0xffd690))),
             Panel({width, 1}, 0.02f).Graded(Lamplit(kWalnut), Lamplit(kHoney)),
             picture.Row(2, {2.6f, 0, 0}).At(0, 1.45f, 0),
             Sphere(0.16f, 8).Painted(Glowing(kWhite)).Row(3, {2.6f, 0, 0}).At(0, 2.2f, -0.15f)};
@@ -113,7 +114,7 @@ MeshPtr HotelLobby() {
         return AtTheDoor({
             floor.Painted(Lamplit(kSand)),
             floor.InsideOut().Painted(Lamplit(kIvory)).At(0, 3.4f, 0),
-            Floor({-0.9f, 0}, {0.9f, kLobbyDepth}, 0.01f).Painted(Lamplit(kCrimson)),
+            Floor({-0.86f, 0}, {0.86f, kLobbyDepth}, 0.01f).Painted(Lamplit(kCrimson.Shaded(0.9f))),
             LobbyWall(kLobbyWidth).At(0, 0, kLobbyDepth),
             LobbyWall(kLobbyDepth).Turned(0, 90, 0).At(kLobbyWidth / 2, 0, kLobbyDepth / 2 + 0.02f).Paired(),
             Sofa().Turned(0, 90, 0).At(kLobbyWidth / 2 - 0.5f, 0, 2.2f).Paired(),
@@ -134,19 +135,20 @@ MeshPtr DoorWing() {
                 .At(0, 0, kWingWidth / 2 - 0.07f)
                 .Paired(),
         }
-            .Painted(kBrass)
+            .Painted({kBrass.color, 0.9f, 0.3f})
             .At(0, 0, kWingWidth / 2)
             .Finish();
     return mesh;
 }
 
 MeshPtr DoorPane() {
-    static const MeshPtr mesh = Panel({kWingWidth, kDoorHeight}, 0)
-                                    .Graded({kMint.WithAlpha(0.12f), 0.8f, 0.5f}, {kWhite.WithAlpha(0.3f), 0.8f, 0.5f})
-                                    .TwoSided()
-                                    .Turned(0, 90, 0)
-                                    .At(0, 0, kWingWidth / 2)
-                                    .Finish();
+    static const MeshPtr mesh =
+        Panel({kWingWidth, kDoorHeight}, 0)
+            .Graded({kDeepTeal.WithAlpha(0.72f), 0.3f, 0.9f}, {Rgb(0x62c8dc, 0.55f), 0.3f, 0.9f})
+            .TwoSided()
+            .Turned(0, 90, 0)
+            .At(0, 0, kWingWidth / 2)
+            .Finish();
     return mesh;
 }
 

@@ -13,7 +13,7 @@ using namespace plan;
 constexpr float kCarpetWidth = 1.9f;
 
 Shape Tile(int column, int row) {
-    const Color stone = (column + row) % 2 ? Rgb(0xf0dcc0) : Rgb(0xdfc2a2);
+    const Color stone = (column + row) % 2 ? Rgb(0xf0dcc0) : Rgb(0xe2c8aa);
     const Color color = stone.Shaded(0.97f + 0.05f * Scatter(column * 131 + row));
     return Floor(Vec2(column, row), Vec2(column + 1, row + 1)).PaintedBy([color](Vec3 point) {
         return color.Shaded(point.x > kHotelFront - 0.1f ? 0.78f : 1);
@@ -36,10 +36,16 @@ Shape Runner(const Path& middle, float width) {
 Shape CarpetLayer(float inset) {
     Path fromLine = Curve({{kLineX, 0, kLineHead + 2}, {kLineX, 0, kLineHead}, {kLineX + 0.5f, 0, 2}, {0, 0, 0}});
     fromLine.insert(fromLine.begin(), {kLineX, 0, kLineEnd - inset});
-    const Path toDoor =
-        Curve({{0, 0, 0}, {1.4f, 0, 2.4f}, {2.7f, 0, kDoorZ - 0.6f}, {4.2f, 0, kDoorZ}, {kHotelFront, 0, kDoorZ}});
+    Path toDoor = Curve({{0, 0, 0}, {1.8f, 0, 2.1f}, {3.2f, 0, kDoorZ - 0.8f}, {4.5f, 0, kDoorZ}}, 5);
+    toDoor.insert(toDoor.end(), {{4.8f, 0, kDoorZ}, {kHotelFront, 0, kDoorZ}});
     return {Runner(fromLine, kCarpetWidth - 2 * inset), Runner(toDoor, kCarpetWidth - 2 * inset),
             Polygon(Circle(1.75f - inset, 24)).Turned(90, 0, 0)};
+}
+
+// One for each place in the line.
+Shape CarpetStars() {
+    const Shape star = Polygon(Star(4, 0.36f, 0.13f)).Turned(90, 0, 0);
+    return star.Row(6, {0, 0, 2}).At(kLineX, 0, kLineHead + 5) + star.Row(3, {1.05f, 0, 1.35f}).At(2.2f, 0, 2.7f);
 }
 
 // It hangs between two points and sags by `sag` in the middle.
@@ -52,7 +58,7 @@ Shape Rope(Vec3 from, Vec3 to, float sag, float radius, int sides) {
 }
 
 Shape Barrier(float x, float fromZ) {
-    constexpr float kSpan = 2, kDetailedUpTo = 10;
+    constexpr float kSpan = 2, kDetailedUpTo = 8;
     Shape barrier;
     for (float z = fromZ; z < kLineEnd; z += kSpan) {
         const int sides = z < kDetailedUpTo ? 8 : 4;
@@ -103,7 +109,9 @@ MeshPtr Paving() {
 
 MeshPtr RedCarpet() {
     static const MeshPtr mesh =
-        (CarpetLayer(0).Painted(kBrass.color).At(0, 0.006f, 0) + CarpetLayer(0.09f).Painted(kCrimson).At(0, 0.012f, 0))
+        Shape{CarpetLayer(0).Painted(kBrass.color).At(0, 0.005f, 0), CarpetLayer(0.08f).Painted(kWine).At(0, 0.01f, 0),
+              CarpetLayer(0.22f).Painted(kCrimson.Shaded(0.95f)).At(0, 0.015f, 0),
+              CarpetStars().Painted(kBrass.color).At(0, 0.02f, 0)}
             .Finish();
     return mesh;
 }

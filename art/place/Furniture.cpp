@@ -14,9 +14,13 @@ constexpr Paint kIron = Glossy(Rgb(0x134a56), 0.4f);
 
 Shape Banner() {
     const Shape cloth = Polygon({{-0.24f, 0}, {-0.24f, -1}, {0, -0.82f}, {0.24f, -1}, {0.24f, 0}})
-                            .Graded(Glowing(kWine, 0.3f), Glowing(kCrimson, 0.3f));
-    const Shape star = Polygon(Star(5, 0.16f, 0.07f)).Painted(Glowing(kBrass.color, 0.5f)).At(0, -0.4f, -0.01f);
-    return (cloth + star).Around(2) + Tube({{-0.34f, 0, 0}, {0.3f, 0, 0}}, 0.018f, 4).Painted(kBrass);
+                            .Graded(Glowing(kDeepTeal, 0.3f), Glowing(kTeal, 0.3f));
+    const Shape monogram{Polygon(Circle(0.19f, 12)).Painted(Glowing(kBrass.color, 0.5f)),
+                         (Panel({0.05f, 0.22f}, 0.01f) + Panel({0.2f, 0.05f}, 0.01f).At(0, 0.17f, 0))
+                             .Painted(kDeepTeal)
+                             .At(0, -0.12f, 0)};
+    return (cloth + monogram.At(0, -0.38f, -0.01f)).Around(2) +
+           Tube({{-0.34f, 0, 0}, {0.3f, 0, 0}}, 0.018f, 4).Painted(kBrass);
 }
 
 Shape Parasol(Color stripe) {
@@ -179,21 +183,23 @@ MeshPtr FlowerKiosk() {
             return Planter(1.1f, blossom).Scaled({1, 0.8f, 0.8f}).At(x, y, z);
         };
         const Shape front{
-            Window({3.2f, 1.1f}, kIvory, true).At(0, 1.05f, 0),
+            Window({0.9f, 1.1f}, kIvory, true).Row(3, {1.3f, 0, 0}).At(0, 1.05f, 0),
             Awning(kKioskSize.x, 0.8f, kPink).At(0, kKioskSize.y - 0.1f, 0),
-            Flowers(3, kLilac, 1).At(0, 1.03f, -0.12f),
+            Flowers(3.6f, kLilac, 1).At(0, 1.03f, -0.12f),
             shelf(kLemon, -1.3f, 0, -0.22f),
             shelf(kCrimson, 0, 0, -0.22f),
             shelf(kPink, 1.3f, 0, -0.22f),
         };
         return Shape{
-            RoundedBox(kKioskSize, 0.06f, 1).Painted(Glowing(kMint, 0.2f)).Creased().At(0, kKioskSize.y / 2, 0),
-            Box({kKioskSize.x + 0.3f, 0.14f, kKioskSize.z + 0.3f}).Painted(kIvory).At(0, kKioskSize.y, 0),
+            RoundedBox(kKioskSize, 0.06f, 1).Painted(Glowing(kMint, 0.5f)).Creased().At(0, kKioskSize.y / 2, 0),
+            Box({kKioskSize.x + 0.3f, 0.14f, kKioskSize.z + 0.3f})
+                .Painted(Glowing(kIvory, 0.4f))
+                .At(0, kKioskSize.y, 0),
             Cone(0.707f, 0.4f, 0.6f, 4)
                 .Turned(0, 45, 0)
                 .Scaled({kKioskSize.x, 1, kKioskSize.z})
                 .Faceted()
-                .Painted(kTeal)
+                .Painted(Glowing(kCoral, 0.3f))
                 .At(0, kKioskSize.y, 0),
             front.At(0, 0, -kKioskSize.z / 2),
         }
@@ -205,7 +211,8 @@ MeshPtr FlowerKiosk() {
 MeshPtr Billboard() {
     static const MeshPtr mesh =
         Shape{
-            Cylinder(0.07f, kBillboardFace.y, 6).Painted(kIron).At(1.1f, 0, 0.1f).Paired(),
+            // The legs go on below the origin, so that it can be raised.
+            Cylinder(0.07f, kBillboardFace.y + 2, 6).Painted(kIron).At(1.1f, -2, 0.1f).Paired(),
             RoundedBox({kBillboardSize + 0.24f, 0.14f}, 0.06f, 1).Painted(kIvory).At(0, kBillboardFace.y, 0.02f),
             Poster().At(kBillboardFace + kForward * 0.06f),
         }

@@ -21,7 +21,7 @@ Shape HoodAwning(float radius) {
     constexpr int kGores = 7;
     Shape hood;
     for (int gore = 0; gore < kGores; ++gore) {
-        hood += Sheet(1, 4, [&](float u, float v) {
+        hood += Sheet(1, 5, [&](float u, float v) {
                     const float round = kPi * ((gore + u) / kGores - 0.5f), up = kPi / 2 * v;
                     return Vec3(std::sin(round) * std::cos(up), std::sin(up), -0.85f * std::cos(round) * std::cos(up)) *
                            radius;
@@ -47,11 +47,11 @@ Shape ArchedWindow() {
 Shape Pilaster() {
     return Shape{Ledge({0.42f, kGroundStorey, 0.14f}).Creased(0.85f), Ledge({0.54f, 0.6f, 0.2f}).Creased(0.75f),
                  Ledge({0.54f, 0.16f, 0.2f}).At(0, kGroundStorey - 0.5f, 0)}
-        .Painted(kCream);
+        .Painted(Glowing(kCream, 0.15f));
 }
 
 Shape GroundBay() {
-    static const Shape bay{Panel({kBay, kGroundStorey}, 0).Graded(kTeal.Shaded(0.85f), kTeal.Shaded(1.1f)),
+    static const Shape bay{Panel({kBay, kGroundStorey}, 0).Graded(kTeal.Shaded(0.8f), kTeal.Shaded(1.05f)),
                            Panel({kBay, 0.55f}, 0.03f).Painted(kDeepTeal), ArchedWindow().At(0, 0.85f, 0)};
     return bay;
 }
@@ -65,7 +65,7 @@ Shape DoorBay() {
 
 Shape Balcony(Color blossom, int seed) {
     const Shape bar = Panel({0.035f, 0.8f}, 0).TwoSided();
-    const Shape end = bar.Row(4, {0.18f, 0, 0}).Turned(0, 90, 0).At(1.02f, 0, -0.42f);
+    const Shape end = bar.Row(3, {0.22f, 0, 0}).Turned(0, 90, 0).At(1.02f, 0, -0.42f);
     const Shape rail = Tube({{-1.02f, 0, 0},
                              {-1.02f, 0, -0.68f},
                              {-0.95f, 0, -0.75f},
@@ -76,10 +76,10 @@ Shape Balcony(Color blossom, int seed) {
     return {
         (Ledge({2.2f, 0.14f, 0.84f}).At(0, -0.14f, 0) + Ledge({1.8f, 0.16f, 0.5f}).At(0, -0.3f, 0))
             .Painted(Glowing(kIvory, 0.2f)),
-        (bar.Row(11, {0.19f, 0, 0}).At(0, 0, -0.75f) + end.Paired()).Painted(kDeepTeal),
+        (bar.Row(9, {0.23f, 0, 0}).At(0, 0, -0.75f) + end.Paired()).Painted(kDeepTeal),
         rail.Painted(kBrass).At(0, 0.8f, 0),
         Box({1.5f, 0.2f, 0.28f}).Painted(kTerracotta).At(0, 0.62f, -0.9f),
-        Flowers(1.3f, blossom, seed).Scaled({1.1f, 0.9f, 0.8f}).At(0, 0.7f, -0.9f),
+        Flowers(0.9f, blossom, seed).Scaled({1.6f, 1.2f, 1.1f}).At(0, 0.7f, -0.9f),
     };
 }
 
@@ -133,7 +133,8 @@ Shape Front() {
         Shape column = z == kDoorZ ? DoorBay() : GroundBay();
         for (int storey = 0; storey < kUpperStoreys; ++storey) {
             const bool isBehindSign = storey == 0 && std::abs(z - kDoorZ) < kBay * 1.5f;
-            column += UpperBay(bay, storey, storey < 2 && (bay + storey) % 2 == 0 && !isBehindSign);
+            column += UpperBay(bay, storey,
+                               storey < 2 && (bay + storey) % 2 == 0 && !isBehindSign && z < kHotelNorth - 2 * kBay);
         }
         front += column.At(middle - z, 0, 0);
     }
@@ -150,7 +151,7 @@ Shape Tower() {
                         Pane(Polygon(Arch({1, 1.8f})), true).At(0, 0.7f, -2.43f).Around(8),
                         Cylinder(3, 0.3f, 16).Painted(kIvory).At(0, 3, 0)};
     const Shape dome = Lathe({{2.6f, 0}, {2.75f, 0.8f}, {2.45f, 1.9f}, {1.6f, 2.9f}, {0.6f, 3.6f}, {0.15f, 4.4f}}, 16);
-    return Shape{side.At(0, 0, -kSide / 2).Around(4), lantern.At(0, kEaves, 0),
+    return Shape{side.At(0, 0, -kSide / 2), side.At(0, 0, -kSide / 2).Turned(0, 90, 0), lantern.At(0, kEaves, 0),
                  dome.Graded(Glossy(kRoof, 0.4f), Glossy(kMint, 0.4f)).At(0, kEaves + 3.3f, 0),
                  (Sphere(0.35f, 8).Painted(kBrass) + Flag(kCrimson)).At(0, kEaves + 7.7f, 0)}
         .At(kHotelFront - 1.5f, 0, kHotelNorth + kSide / 2);

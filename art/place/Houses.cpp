@@ -30,7 +30,8 @@ constexpr House kShops[] = {
     {kPink, kCrimson, 1, Roof::Bell, "Ice Cream"},
     {kMint, kDeepLeaf, 2, Roof::Gabled, "Books"},
     {kOrange, kWine, 1, Roof::Stepped, "Pizza"},
-    {kSkyBlue, kBlue, 2, Roof::Bell, "Barber"},
+    // Two low shops, over which a billboard is seen from the desk.
+    {kSkyBlue, kBlue, 0, Roof::Flat, "Barber"},
     {kCoral, kTeal, 0, Roof::Flat, "Bakery"},
     {kLemon, kCrimson, 2, Roof::Stepped, "Toys"},
     {kLilac, kPlum, 1, Roof::Gabled},
@@ -71,14 +72,15 @@ Shape ShopFront(const House& house) {
         Window({3.1f, 1.7f}, kIvory, true).At(-0.8f, 0.7f, -0.1f),
         Panel({1.2f, 2.4f}, 0.12f).Painted(kIvory).At(1.85f, 0, 0),
         Pane(Panel({0.8f, 1.4f}, 0.14f), false).At(1.85f, 0.8f, 0),
-        Awning(kWidth - 0.6f, 1, house.accent).At(0, 2.85f, -0.1f),
+        // Fewer and wider stripes than on an awning that is seen from close by.
+        Awning(kWidth * 0.6f, 1, house.accent).Scaled({1.5f, 1, 1}).At(0, 2.85f, -0.1f),
     };
 }
 
 Shape Build(const House& house, int seed) {
     const float height = kShopHeight + house.storeys * kStorey + 0.3f;
     // The fronts are in the shade, where they would lose their colour without a little glow.
-    const Paint wall = Glowing(Lerp(house.wall, kCream, 0.15f), 0.35f);
+    const Paint wall = Glowing(Lerp(house.wall, kCream, 0.15f), 0.36f);
     Shape built{Box({kWidth, height, kDepth}).Painted(wall).Creased(0.85f).At(0, height / 2, kDepth / 2),
                 ShopFront(house), Top(house, wall).At(0, height, 0)};
     for (int i = 0; i < house.storeys * 3; ++i) {

@@ -48,6 +48,8 @@ Shape Lettering(std::string_view text, float height) {
         // These two leave room under and over their arms.
         pen += Letter(letter).Extent().max.x - kStroke + kGap * (letter == 'T' || letter == 'L' ? 0.8f : 1);
     }
+    // The backs of the letters lie against their board.
+    line = line.Where([](Vec3, Vec3 normal) { return normal.z < 0.6f; });
     return line.At(-line.Extent().Center()).Scaled(height);
 }
 

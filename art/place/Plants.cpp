@@ -15,9 +15,9 @@ Shape Frond(float length, float rise) {
     Shape half;
     for (int i = 0; i < kLeaflets; ++i) {
         const float from = float(i) / kLeaflets, span = 1.f / kLeaflets;
-        const float width = 0.2f * length * std::sin(kPi * (0.16f + 0.8f * from));
+        const float width = 0.23f * length * std::sin(kPi * (0.16f + 0.8f * from));
         half += Sheet(1, 1, [&](float u, float v) {
-            return rib(from + span * Lerp(v, 0.55f + 0.65f * v, u)) + Vec3(1, -0.45f, 0) * (width * u);
+            return rib(from + span * Lerp(v, 0.5f + 0.8f * v, u)) + Vec3(1, -0.45f, 0) * (width * u);
         });
     }
     return half.Paired().Graded(Glowing(kDeepLeaf, 0.3f), Glowing(Lerp(kLeaf, kLime, 0.6f), 0.4f), kForward).TwoSided();
@@ -26,7 +26,7 @@ Shape Frond(float length, float rise) {
 }  // namespace
 
 Shape Palm(float height, int seed) {
-    constexpr int kRings = 9, kFronds = 11;
+    constexpr int kRings = 9, kFronds = 14;
     const auto spine = [height](float t) { return Vec3(0.11f * t * t, t, 0) * height; };
     Shape palm;
     for (int i = 0; i < kRings; ++i) {
@@ -38,7 +38,7 @@ Shape Palm(float height, int seed) {
     }
     Shape crown = Sphere(0.13f, 6).Painted(kWalnut).At(0.15f, -0.15f, 0).Around(3);
     for (int i = 0; i < kFronds; ++i) {
-        crown += Frond(1.7f + 0.4f * Scatter(seed + i), 0.2f + 0.85f * i / kFronds).Turned(0, 137.5f * (i + seed), 0);
+        crown += Frond(1.75f + 0.4f * Scatter(seed + i), 0.05f + 1.05f * i / kFronds).Turned(0, 137.5f * (i + seed), 0);
     }
     return palm + crown.At(spine(1));
 }
@@ -52,7 +52,7 @@ Shape Tree(Color leaves, int seed) {
     Shape tree{Lathe({{0.24f, 0}, {0.15f, 0.5f}, {0.12f, 2.6f}}, 6).Painted(kWalnut),
                Bush({1.3f, 1.2f, 1.3f}, leaves, 9).At(0, 3.7f, 0)};
     for (int i = 0; i < 4; ++i) {
-        tree += Bush(Vec3(0.75f + 0.25f * Scatter(seed + i)), leaves, 8)
+        tree += Bush(Vec3(0.75f + 0.25f * Scatter(seed + i)), leaves, 7)
                     .At(0.95f, 2.8f + 0.5f * Scatter(seed - i), 0)
                     .Turned(0, 90.f * i + 40 * seed, 0);
     }
@@ -61,8 +61,8 @@ Shape Tree(Color leaves, int seed) {
 
 Shape Flowers(float length, Color blossom, int seed) {
     const int tufts = length / 0.42f + 0.5f;
-    const Shape tuft = Dome(1, 6).Scaled({0.3f, 0.26f, 0.24f}).Graded(kDeepLeaf, kLeaf);
-    const Shape bloom = Lathe({{0, -0.045f}, {0.07f, 0}, {0, 0.045f}}, 5);
+    const Shape tuft = Dome(1, 6).Scaled({0.3f, 0.26f, 0.24f}).Graded(kDeepLeaf, Glowing(kLeaf, 0.25f));
+    const Shape bloom = Lathe({{0.085f, 0}, {0, 0.06f}}, 5);
     Shape bed = tuft.Row(tufts, {length / (tufts + 0.3f), 0, 0});
     for (int i = 0; i < tufts * 4; ++i) {
         const float along = (i + 0.5f) / (tufts * 4) - 0.5f,

@@ -11,7 +11,7 @@ namespace {
 using namespace palette;
 using namespace plan;
 
-constexpr Color kAsphalt = Rgb(0x6f7388);
+constexpr Color kAsphalt = Rgb(0x7f8296);
 constexpr float kCrossingZ = 4, kWorldRadius = 170;
 
 Shape Markings() {
@@ -26,13 +26,16 @@ Shape Markings() {
 }
 
 Shape Cloud(int seed) {
+    // Each puff is white on top and rosy underneath, so that they stand out from one another.
+    static const Shape puff = Ellipsoid({1.15f, 1, 1}, 12)
+                                  .Where([](Vec3, Vec3 normal) { return normal.z < 0.3f; })
+                                  .Graded(Glowing(Rgb(0xa8a0e6)), Glowing(kWhite.Shaded(1.35f)), {-0.4f, 1, 0});
     Shape cloud;
     for (int i = -2; i <= 2; ++i) {
-        const float radius = (1.25f - 0.3f * std::abs(i)) * (0.8f + 0.45f * Scatter(seed * 5 + i));
-        cloud += Ellipsoid(Vec3(1.15f, 1, 1) * radius, 10).At(i * 1.05f, radius * 0.35f, Scatter(seed + i) - 0.5f);
+        const float radius = (1.3f - 0.36f * std::abs(i)) * (0.8f + 0.45f * Scatter(seed * 5 + i));
+        cloud += puff.Scaled(radius).At(i * 1.1f, radius * 0.35f, i % 2 ? -0.5f : 0);
     }
-    const Shape flatBottomed = cloud.Warped([](Vec3 p) { return Vec3(p.x, p.y < 0 ? p.y * 0.3f : p.y, p.z); });
-    return flatBottomed.Graded(Glowing(Rgb(0xffe0d8), 0.8f), Glowing(kWhite, 0.85f));
+    return cloud.Warped([](Vec3 p) { return Vec3(p.x, p.y < 0 ? p.y * 0.3f : p.y, p.z); });
 }
 
 Shape Balloon() {
@@ -90,12 +93,12 @@ MeshPtr Road() {
 
 MeshPtr StreetTrees() {
     static const MeshPtr mesh = [] {
-        Shape trees;
+        // A hedge closes the view along the line.
+        Shape trees = Bush({1.1f, 1.5f, 0.8f}, kLeaf).Row(4, {1.4f, 0, 0}).At(kLineX, 0.9f, kHotelNorth);
         int seed = 0;
-        for (const float z : {-17.f, -5.f, 7.f, 19.f, 31.f})
+        for (const float z : {-23.f, -11.f, 1.f, 19.f, 31.f})
             trees += Tree(kLeaf, ++seed).Scaled(0.85f).At(kFarKerb - 0.6f, 0, z);
-        for (const Vec2& place :
-             {Vec2(-3, 33), Vec2(-0.5f, 42), Vec2(-4, 57), Vec2(1.5f, 56), Vec2(-3, -21), Vec2(2, -27)}) {
+        for (const Vec2& place : {Vec2(-3.4f, 33), Vec2(-0.6f, 40), Vec2(-3, -21), Vec2(2, -27)}) {
             ++seed;
             trees +=
                 Tree(seed % 3 == 0 ? kPink : kLeaf, seed).Scaled(1.25f + 0.4f * Scatter(seed)).At(place.x, 0, place.y);
@@ -107,15 +110,17 @@ MeshPtr StreetTrees() {
 
 MeshPtr Distance() {
     static const MeshPtr mesh = [] {
-        Shape distance = Afar(Balloon().Scaled(4.2f), -13, 95, 44);
+        Shape distance = Afar(Balloon().Scaled(2.9f), -4, 66, 32);
         for (int i = 0; i < 22; ++i)
             distance += Afar(Skyscraper(i), -2 - 8.5f * i - 3 * Scatter(i), 118 + 22 * Scatter(i + 9));
         for (int i = 0; i < 12; ++i)
             distance += Afar(Dome(1, 12).Scaled({62, 17 + 12 * Scatter(i), 20}).Painted(Glowing(Rgb(0x74b89a), 0.5f)),
                              30.f * i + 6, kWorldRadius);
-        for (int i = 0; i < 14; ++i)
-            distance +=
-                Afar(Cloud(i).Scaled(5.5f + 3 * Scatter(i + 3)), 25.7f * i + 3, 135, i % 2 ? 48 + 12 * Scatter(i) : 72);
+        for (int i = 0; i < 12; ++i) {
+            // Tipped towards the desk, since they have no backs.
+            const Shape cloud = Cloud(i).Scaled(3.2f + 1.6f * Scatter(i + 3));
+            distance += Afar(cloud, 0, 85).Turned(i % 2 ? -19 - 3 * Scatter(i) : -30, 30.f * i - 10, 0);
+        }
         return distance.Finish();
     }();
     return mesh;

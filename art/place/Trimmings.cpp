@@ -39,12 +39,12 @@ Shape Window(Vec2 size, Color frame, bool lit) {
     const Shape woodwork{Panel(size + 0.24f, 0.02f).At(0, -0.12f, 0), Panel({0.07f, size.y}, 0.05f),
                          Panel({size.x, 0.07f}, 0.05f).At(0, size.y * 0.64f, 0),
                          Ledge({size.x + 0.4f, 0.12f, 0.16f}).At(0, -0.14f, 0)};
-    return woodwork.Painted(frame) + Pane(Panel(size, 0.035f), lit);
+    return woodwork.Painted(Glowing(frame, 0.2f)) + Pane(Panel(size, 0.035f), lit);
 }
 
 Shape Valance(float width, int count, Color even, Color odd) {
     const float radius = width / count / 2;
-    Outline scallop = Arc({0, -radius * 0.5f}, radius, 180, 360, 4);
+    Outline scallop = Arc({0, -radius * 0.5f}, radius, 180, 360, 3);
     scallop.insert(scallop.end(), {{radius, 0}, {-radius, 0}});
     const Shape flap = Polygon(scallop).TwoSided();
     Shape valance;

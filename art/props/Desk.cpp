@@ -39,6 +39,16 @@ Shape DeskFront() {
     return {flutes.At(0.85f, 0.14f, 0.29f).Paired(), crest.At(0, 0.53f, 0.3f)};
 }
 
+// They keep to the ends of the desk, clear of the tools.
+Shape DeskOrnaments() {
+    const Shape bell{Cylinder(0.06f, 0.018f, 10).Painted(kWalnut), Dome(0.052f, 12).Painted(kBrass).At(0, 0.02f, 0),
+                     Cone(0.004f, 0.011f, 0.025f, 5).Painted(kBrass).At(0, 0.07f, 0)};
+    const Shape leaf = Ellipsoid({0.022f, 0.06f, 0.008f}, 5).Graded(kDeepLeaf, kLime).At(0, 0.05f, 0);
+    const Shape plant{Lathe({{0.04f, 0}, {0.055f, 0.07f}, {0, 0.065f}}, 10).Painted(kIvory).Creased(),
+                      (leaf.Turned(50, 0, 0).Around(5) + leaf.Turned(18, 30, 0).Around(3)).At(0, 0.06f, 0)};
+    return (bell.At(-1.36f, 0, 0.22f) + plant.At(1.36f, 0, 0.22f)).At(0, kDeskSize.y, 0);
+}
+
 Shape VerdictSign(Verdict verdict) {
     const auto stroke = [](Vec3 from, Vec3 to) { return Capsule(from, to, 0.014f, 6); };
     if (verdict == Verdict::Refuse) return stroke({-0.04f, 0, -0.04f}, {0.04f, 0, 0.04f}).Paired();
@@ -75,6 +85,7 @@ MeshPtr Desk() {
             RoundedBox({2.92f, 0.13f, 0.66f}, 0.02f, 1).Painted(kBrass).At(0, 0.065f, 0),
             DeskDrawers(),
             DeskFront(),
+            DeskOrnaments(),
         }
             .Finish();
     return mesh;

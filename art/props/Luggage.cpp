@@ -38,16 +38,16 @@ Shape Tunnel() {
     const auto lamp = [](Color color, float y) {
         return Sphere(0.022f, 8).Painted(Glowing(color, 0.8f)).At(0.24f, y, -0.35f);
     };
-    const Shape mouth{Extrusion(RoundedRectangle({0.6f, 0.62f}, 0.08f), 0.03f).Painted(Glowing(kRay)),
-                      Box({0.095f, 0.54f, 0.05f}).Painted(kCharcoal).Row(5, {0.105f, 0, 0})};
+    const Shape mouth{Extrusion(RoundedRectangle({0.58f, 0.46f}, 0.08f), 0.03f).Painted(Glowing(kRay)),
+                      Box({0.092f, 0.39f, 0.05f}).Painted(kCharcoal).Row(5, {0.102f, 0, 0})};
     return {
-        RoundedBox({0.76f, 0.82f, 0.7f}, 0.09f, 3).Painted(Glossy(kIvory, 0.4f)).Creased(0.85f),
-        RoundedBox({0.775f, 0.12f, 0.715f}, 0.05f).Painted(Glossy(kTeal, 0.4f)).At(0, -0.33f, 0),
+        RoundedBox({0.76f, 0.66f, 0.7f}, 0.09f, 3).Painted({kIvory, 0.4f, 0.15f}).Creased(0.85f),
+        RoundedBox({0.775f, 0.12f, 0.715f}, 0.05f).Painted(Glossy(kTeal, 0.4f)).At(0, -0.27f, 0),
         mouth.Turned(0, 90, 0).At(0.372f, 0.02f, 0).Paired(),
-        RadiationSign().Scaled(1.3f).At(-0.08f, 0.05f, -0.35f),
-        lamp(kLime, 0.14f),
-        lamp(kLemon, 0.05f),
-        lamp(kCoral, -0.04f),
+        RadiationSign().Scaled(1.2f).At(-0.08f, 0.03f, -0.35f),
+        lamp(kLime, 0.11f),
+        lamp(kLemon, 0.03f),
+        lamp(kCoral, -0.05f),
     };
 }
 
@@ -75,7 +75,7 @@ Shape HarmlessContents() {
 
 MeshPtr Scanner() {
     static const MeshPtr mesh =
-        Shape{Belt(), Tunnel().At(-0.46f, 1.15f, 0), Screen().At(kScannerScreenCenter)}.Finish();
+        Shape{Belt(), Tunnel().At(-0.46f, 1.08f, 0), Screen().At(kScannerScreenCenter)}.Finish();
     return mesh;
 }
 

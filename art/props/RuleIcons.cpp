@@ -43,7 +43,7 @@ TexturePtr FatIcon() {
               Capsule({0.27f, -0.5f, 0}, {0.3f, -0.92f, 0}, 0.16f)}
             .Paired(),
         SetOff(Disc(0.26f, 0, 0.76f)),
-        Hole(Disc(0.015f, 0, -0.2f) + Tube(Curve({{-0.62f, -0.3f, 0}, {0, -0.5f, 0}, {0.62f, -0.3f, 0}}), 0.01f)),
+        Hole(Disc(0.03f, 0, -0.2f) + Tube(Curve({{-0.62f, -0.32f, 0}, {0, -0.52f, 0}, {0.62f, -0.32f, 0}}), 0.018f)),
     });
     return icon;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "art/shapes/Solids.h"
+
 namespace art {
 namespace {
 
@@ -90,9 +92,11 @@ TexturePtr Picture(const Shape& shape, int pixels) {
 TexturePtr Stencil(const Shape& shape, int pixels) {
     constexpr float kOtherColor = 0.3f;
     const Projection projection(shape, pixels * kSamplesAcross);
-    const int gap = pixels * kSamplesAcross / 36, slant = gap * 0.75f;
-    const glm::ivec2 around[] = {{gap, 0},       {-gap, 0},       {0, gap},        {0, -gap},
-                                 {slant, slant}, {slant, -slant}, {-slant, slant}, {-slant, -slant}};
+    const int gap = pixels * kSamplesAcross / 36;
+    std::vector<glm::ivec2> around;
+    for (const int reach : {gap / 2, gap}) {
+        for (const Vec2& step : Circle(reach + 0.5f, 8)) around.emplace_back(step);
+    }
     return Averaged(pixels, [&](int x, int y) {
         const Sample& here = projection.At(x, y);
         const auto standsOut = [&](glm::ivec2 step) {

@@ -29,25 +29,15 @@ struct Furnishing {
 
 const std::vector<Furnishing>& Furnishings() {
     static const std::vector<Furnishing> furnishings{
-        {"Lamp",
-         art::StreetLamp,
-         {0.3f, 4, 0.3f},
-         {{-4.5f, -4.5f}, {-4.5f, 2.2f}, {-4.5f, 9.5f}, {-4.5f, 18.5f}, {-4.5f, 27.5f}}},
-        {"Palm",
-         art::PalmTree,
-         {0.9f, 4, 0.9f},
-         {{-4.2f, 6.4f, 150, 1.05f},
-          {-4.2f, 14, 200},
-          {-4.2f, 23, 100, 1.1f},
-          {3.6f, -4.5f, 180},
-          {3.4f, 17, 170, 0.9f}}},
+        {"Lamp", art::StreetLamp, {0.3f, 4, 0.3f}, {{-4.5f, -4.5f}, {-4.5f, 1.5f}, {-4.5f, 9.5f}, {-4.5f, 18.5f}}},
+        {"Palm", art::PalmTree, {0.9f, 4, 0.9f}, {{-4.2f, 6.6f, 60, 1.05f}, {-4.2f, 15, 200}, {3.6f, -4.5f, 180}}},
         {"Topiary", art::DoorTopiary, {0.7f, 2, 0.7f}, {{4.45f, 3.05f}, {4.45f, 6.95f}}},
         {"Flowers",
          art::FlowerTub,
          {2, 0.7f, 0.6f},
-         {{4.5f, -7, 90}, {4.5f, -1, 90}, {4.5f, 11, 90}, {0.5f, 8}, {-4.4f, 11.6f, 90}, {-2, 29.2f}}},
+         {{4.5f, -7, 90}, {4.5f, -1, 90}, {4.5f, 11, 90}, {0.5f, 8}, {-4.4f, 11.6f, 90}}},
         {"Fountain", art::Fountain, {2.6f, 2, 2.6f}, {{1.7f, 12.5f}}},
-        {"Table", art::CafeTable, {1.8f, 2, 1.8f}, {{1, 19}, {3, 22.5f, 40}, {2.6f, -10, 20}}},
+        {"Table", art::CafeTable, {1.8f, 2, 1.8f}, {{1.2f, 21}, {2.6f, -10, 20}}},
         {"Trolley", art::LuggageTrolley, {1.3f, 1.9f, 0.7f}, {{3.3f, 8.2f, 20}}},
         {"Bench", art::Bench, {1.6f, 0.9f, 0.6f}, {{4.4f, 1.3f, 90}}},
         {"Hydrant", art::Hydrant, {0.3f, 0.8f, 0.3f}, {{-4.55f, -1.8f}}},
@@ -67,7 +57,13 @@ void AddSolid(Object& object, Vec3 corner, Vec3 oppositeCorner) {
 
 void AddLight(Object& root) {
     Lighting& lighting = root.AddChild("Light").Add<Lighting>();
-    lighting.hazeEnd = 420;
+    lighting.sunColor = Rgb(0xffe0b0);
+    lighting.skyFill = Rgb(0xa0aadc);
+    lighting.groundFill = Rgb(0xb49484);
+    lighting.horizonColor = Rgb(0xffe8d6);
+    // The haze starts early, so that the guest at the desk stands out from the busy street behind.
+    lighting.hazeStart = 10;
+    lighting.hazeEnd = 380;
 }
 
 void AddGround(Object& root) {
@@ -122,10 +118,10 @@ Place BuildPlace() {
     AddGround(root);
     AddHotel(root);
     AddFurniture(root);
-    return {
-        .doorPartA = AddDoorWing(root, "DoorPartA", 1),
-        .doorPartB = AddDoorWing(root, "DoorPartB", -1),
-        .billboards = {AddBillboard(root, {-16.6f, 16, -48, 1.6f}, 1.4f), AddBillboard(root, {2.4f, 26, 0, 1.15f}, 0)}};
+    return {.doorPartA = AddDoorWing(root, "DoorPartA", 1),
+            .doorPartB = AddDoorWing(root, "DoorPartB", -1),
+            .billboards = {AddBillboard(root, {-17, 16.5f, -25, 1.6f}, 2.4f),
+                           AddBillboard(root, {1.7f, 17.5f, 0, 1.05f}, 1.1f)}};
 }
 
 std::vector<std::function<void()>> PlacePreparations() {
