@@ -2,6 +2,8 @@
 
 #include "platform/backend/BuiltInBackend.h"
 #include "scenes/mediation/Spotlight.h"
+#include "scenes/mediation/AdLoader.h"
+#include "scenes/mediation/MediationDemo.h"
 #include "scenes/place/Street.h"
 #include "scenes/shell/Faders.h"
 
@@ -12,6 +14,8 @@ void RegisterAll() {
     RegisterSpotlightTemplates();
     RegisterFaders();
     RegisterStreet();
+    RegisterAdLoaderTemplates();
+    RegisterMediationDemo();
 }
 
 }  // namespace scenes

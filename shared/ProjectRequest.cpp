@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/core/Application.h"
 #include "engine/io/Json.h"
 #include "engine/io/Url.h"
 #include "shared/SharedConstants.h"
@@ -25,10 +24,10 @@ void Mask(Json::Value& value) {
 
 }  // namespace
 
-Http::Request ProjectRequest(int projectId, Platforms platform, std::string signature) {
+Http::Request ProjectRequest(int projectId, Platforms platform, std::string signature, std::string_view version) {
     return {.url = fmt::format("{}{}?pid={}&platform={}&version={}", platform::Endpoints::Current().project,
                                SharedConstants::GET_PROJECT, projectId, NameOf(platform),
-                               Url::Escape(Application::Version())),
+                               Url::Escape(version)),
             .headers = {{"signature", std::move(signature)}}};
 }
 

@@ -118,7 +118,7 @@ bool Decode(const Value& value, T& target) {
         for (const Value& child : value.children) {
             if constexpr (kIsMap<T>) {
                 if (!Decode(child, target[child.key])) return false;
-            } else {
+            } else if (child.kind != Null || !Record<typename T::value_type>) {
                 if (!Decode(child, target.emplace_back())) return false;
             }
         }
@@ -150,8 +150,8 @@ Value Encode(const T& source) {
 }  // namespace detail
 
 // Overwrites the members that the text names and ignores names that the record lacks. An enumeration is read from its
-// number or its name; null empties an optional, a string or a list. Text that is no JSON, or holds a value of the
-// wrong type or out of range, changes nothing and gives false.
+// number or its name; null empties an optional, a string or a list, and is skipped in a list of records. Text that is
+// no JSON, or holds a value of the wrong type or out of range, changes nothing and gives false.
 template <class T>
 [[nodiscard]] bool ReadInto(std::string_view text, T& target) {
     const std::optional<Value> value = detail::Parse(text);
