@@ -1,9 +1,9 @@
 #include "scenes/Catalogue.h"
 
 #include "platform/backend/BuiltInBackend.h"
-#include "scenes/mediation/Spotlight.h"
 #include "scenes/mediation/AdLoader.h"
 #include "scenes/mediation/MediationDemo.h"
+#include "scenes/mediation/Spotlight.h"
 #include "scenes/place/Street.h"
 #include "scenes/shell/Faders.h"
 

@@ -26,8 +26,7 @@ void Mask(Json::Value& value) {
 
 Http::Request ProjectRequest(int projectId, Platforms platform, std::string signature, std::string_view version) {
     return {.url = fmt::format("{}{}?pid={}&platform={}&version={}", platform::Endpoints::Current().project,
-                               SharedConstants::GET_PROJECT, projectId, NameOf(platform),
-                               Url::Escape(version)),
+                               SharedConstants::GET_PROJECT, projectId, NameOf(platform), Url::Escape(version)),
             .headers = {{"signature", std::move(signature)}}};
 }
 

@@ -39,15 +39,16 @@ constexpr Controls
     kSpotlight{AdType::Spotlight, {}, &VT_Demo::ShowSpotlightButton, &VT_Demo::HideSpotlightButton};
 // clang-format on
 
-constexpr Controls kNetworkControls[] = {kBanner,  kMrecLevelPlay,         kMrecAdMob,
-                                         kNative,  kInterstitialLevelPlay, kInterstitialAdMob, kRewarded};
+constexpr Controls kNetworkControls[] = {
+    kBanner, kMrecLevelPlay, kMrecAdMob, kNative, kInterstitialLevelPlay, kInterstitialAdMob, kRewarded};
 
 // Which of a format's buttons can be pressed.
 struct Usable {
     bool show = false, hide = false, destroy = false;
 };
 
-constexpr Usable kNone{}, kReady{.show = true}, kShowing{.hide = true, .destroy = true}, kHidden{.show = true, .destroy = true};
+constexpr Usable kNone{}, kReady{.show = true}, kShowing{.hide = true, .destroy = true},
+    kHidden{.show = true, .destroy = true};
 
 struct Reaction {
     Outcome event;
@@ -107,7 +108,8 @@ void VT_Demo::OnCreate() {
 
     Loader->SetActive(false);
     RewardPanel->SetActive(false);
-    for (const auto& button : {PrivacyButton, ResetConsent, ShowRewardedAdMobButton, ShowRewardedInterstitialAdMobButton}) {
+    for (const auto& button :
+         {PrivacyButton, ResetConsent, ShowRewardedAdMobButton, ShowRewardedInterstitialAdMobButton}) {
         button->interactable = false;
     }
     InitializeButton->interactable = true;
@@ -119,7 +121,8 @@ void VT_Demo::OnCreate() {
 void VT_Demo::WireAdButtons() {
     for (const Controls& controls : kNetworkControls) {
         SetUsable(*this, controls, kNone);
-        SetAction(*this, controls.show, [&controls](Vantorra& ads) { ads.ShowAd(controls.adType, controls.placement); });
+        SetAction(*this, controls.show,
+                  [&controls](Vantorra& ads) { ads.ShowAd(controls.adType, controls.placement); });
         SetAction(*this, controls.hide, [&controls](Vantorra& ads) { ads.HideAd(controls.adType); });
         SetAction(*this, controls.destroy, [&controls](Vantorra& ads) { ads.DestroyAd(controls.adType); });
     }
@@ -164,9 +167,8 @@ void VT_Demo::OnPluginInitialized(bool success, const std::string&) {
     PrivacyButton->interactable = ResetConsent->interactable = true;
     VantorraEvents::OnAppOpenShown.Subscribe(*this, &VT_Demo::OnAppOpenShown);
     for (const Reaction& reaction : kReactions) {
-        reaction.event.Subscribe(*this, [this, &reaction](const std::string&) {
-            SetUsable(*this, reaction.controls, reaction.usable);
-        });
+        reaction.event.Subscribe(
+            *this, [this, &reaction](const std::string&) { SetUsable(*this, reaction.controls, reaction.usable); });
     }
 }
 

@@ -23,9 +23,11 @@ void BuildLoader(Object& root, float scale) {
 }  // namespace
 
 void RegisterAdLoaderTemplates() {
-    Resources::RegisterTemplate(Vantorra::LoaderPath(Orientation::Landscape), [](Object& root) { BuildLoader(root, 1); });
+    Resources::RegisterTemplate(Vantorra::LoaderPath(Orientation::Landscape),
+                                [](Object& root) { BuildLoader(root, 1); });
     // A portrait window is as many units wide as a landscape one, so its units are much smaller.
-    Resources::RegisterTemplate(Vantorra::LoaderPath(Orientation::Portrait), [](Object& root) { BuildLoader(root, 2); });
+    Resources::RegisterTemplate(Vantorra::LoaderPath(Orientation::Portrait),
+                                [](Object& root) { BuildLoader(root, 2); });
 }
 
 }  // namespace scenes

@@ -29,7 +29,8 @@ public:
     }
 
     Widget<Button> Add(std::string_view caption, Style style = Style::Primary) const {
-        return TextButton(row, caption, {.style = style, .height = kButtonHeight}).Named(fmt::format("{} {}", prefix, caption));
+        return TextButton(row, caption, {.style = style, .height = kButtonHeight})
+            .Named(fmt::format("{} {}", prefix, caption));
     }
 
     void AddViewButtons(Ref<Button>& show, Ref<Button>& hide, Ref<Button>& destroy) const {
@@ -74,10 +75,12 @@ void AddHeader(Object& screen, VT_Demo& demo) {
 void AddLevelPlay(Object& parent, VT_Demo& demo) {
     const auto panel = Section(parent, "LevelPlay", kNetworkPanelWidth);
     Line(panel, Icon("page-layout-footer"), "Banner", "Banner")
-        .AddViewButtons(demo.ShowBannerLevelPlayButton, demo.HideBannerLevelPlayButton, demo.DestroyBannerLevelPlayButton);
+        .AddViewButtons(demo.ShowBannerLevelPlayButton, demo.HideBannerLevelPlayButton,
+                        demo.DestroyBannerLevelPlayButton);
     Line(panel, Icon("crop-landscape"), "Rectangle", "LevelPlay Rectangle")
         .AddViewButtons(demo.ShowMrecLevelPlayButton, demo.HideMrecLevelPlayButton, demo.DestroyMrecLevelPlayButton);
-    demo.ShowInterstitialLevelPlayButton = Line(panel, Icon("fullscreen"), "Interstitial", "LevelPlay Interstitial").Add("Show");
+    demo.ShowInterstitialLevelPlayButton =
+        Line(panel, Icon("fullscreen"), "Interstitial", "LevelPlay Interstitial").Add("Show");
     demo.ShowRewardedLevelPlayButton = Line(panel, Icon("gift"), "Rewarded", "LevelPlay Rewarded").Add("Show");
 }
 
@@ -88,7 +91,8 @@ void AddAdMob(Object& parent, VT_Demo& demo) {
         .AddViewButtons(demo.ShowNativeAdMobButton, demo.HideNativeAdMobButton, demo.DestroyNativeAdMobButton);
     Line(panel, Icon("crop-landscape"), "Rectangle", "AdMob Rectangle")
         .AddViewButtons(demo.ShowMrecAdMobButton, demo.HideMrecAdMobButton, demo.DestroyMrecAdMobButton);
-    demo.ShowInterstitialAdMobButton = Line(panel, Icon("fullscreen"), "Interstitial", "AdMob Interstitial").Add("Show");
+    demo.ShowInterstitialAdMobButton =
+        Line(panel, Icon("fullscreen"), "Interstitial", "AdMob Interstitial").Add("Show");
 
     const Line rewarded(panel, Icon("gift"), "Rewarded", "AdMob Rewarded");
     Note(rewarded.row, "not wired");
