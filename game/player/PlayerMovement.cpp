@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "game/player/PlayerController.h"
+#include "game/tools/TollmereGameManager.h"
 
 namespace {
 
@@ -28,6 +29,10 @@ void PlayerMovement::OnFirstFrame() {
     input.OnSprintCancelledEvent.Subscribe(*this, [this] { _sprint = false; });
     input.OnJumpEvent.Subscribe(*this, [this] { _jump = true; });
     input.OnJumpCancelledEvent.Subscribe(*this, [this] { _jump = false; });
+    // Tools subscribe only when they are taken, so the desk is tidied before a tool throws its copy.
+    input.OnThrowEvent.Subscribe(*this, [] {
+        if (const auto hub = TollmereGameManager::Instance()) hub->ResetTableAndHandObjects(true);
+    });
 }
 
 void PlayerMovement::OnFrame() {

@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerMovement.h"
+#include "game/tools/TollmereGameManager.h"
 #include "tests/support/RunTest.h"
 #include "tests/support/Spatial.h"
 
@@ -145,6 +146,16 @@ TEST_F(FirstPerson, JumpsTwoMetresAndAgainOnlyIfJumpIsHeldOnLanding) {
     Hold(Key::Space, false);
     RunFor(1.2);
     EXPECT_NEAR(body->Position().y, 0, 0.001f);
+}
+
+TEST_F(FirstPerson, AThrowPutsTheToolAwayBeforeTheToolHearsOfIt) {
+    Object& tool = Object::Create("Needle");
+    Object::Create("Desk").Add<TollmereGameManager>().handObjects = {tool};
+    std::vector<bool> inHand;
+    PlayerController::Instance()->OnThrowEvent.Subscribe([&] { inHand.push_back(tool.IsActive()); });
+    Hold(Key::E);
+    Step();
+    EXPECT_THAT(inHand, ElementsAre(false));
 }
 
 TEST_F(FirstPerson, DraggingTurnsTheViewAndTheWalkWithinThePitchLimits) {
