@@ -1,0 +1,250 @@
+#include "engine/core/Application.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/ui/RectTransform.h"
+#include "tests/mediation/MediationTest.h"
+
+using namespace TamselGames::Shared;
+using namespace TamselGames::Vantorra;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum AdEventType;
+
+namespace {
+
+class Serving : public MediationTest {
+protected:
+    // Shows and closes an interstitial, and tells which network served it.
+    std::string InterstitialAt(PlacementNames placement) {
+        heard.clear();
+        Ads().ShowAd(AdType::Interstitial, placement);
+        if (!Appears(AdFormat::Interstitial, 0.6)) return "none";
+        const std::string message = HeardOf(AdType::Interstitial, AdShown).at(0).message;
+        CloseAd();
+        return message.substr(1, message.find(']') - 1);
+    }
+
+    // The seconds from each failed load to the next.
+    std::vector<long> RetryGaps(AdType adType) const {
+        std::vector<long> gaps;
+        const std::vector<Heard> failures = HeardOf(adType, AdFailedToLoad);
+        for (std::size_t i = 1; i < failures.size(); ++i)
+            gaps.push_back(std::lround(failures[i].at - failures[i - 1].at));
+        return gaps;
+    }
+
+    static Rect FrameOf(std::string_view name) {
+        return FindNamed(name)->FindChild("AdFrame")->Get<RectTransform>()->ScreenRect();
+    }
+};
+
+TEST_F(Serving, AutoFollowsTheStoredPriorityAndFailsOverBeyondIt) {
+    Tuning().NetworkPriority = "[2, 0, 1]";
+    StartEverything();
+    VTSettings::Instance().AutoRequestAds = false;
+    VTSettings::Instance().networkPriority.pop_back();
+    for (const char* expected : {"LEVELPLAY_SECONDARY", "ADMOB", "LEVELPLAY_PRIMARY", "none"}) {
+        EXPECT_EQ(InterstitialAt(PlacementNames::MainMenu), expected);
+    }
+    EXPECT_EQ(TimesLogged("[Fail-over] Showing Interstitial on [LEVELPLAY_PRIMARY] because no network"), 1);
+    EXPECT_TRUE(Logged("No Interstitial are loaded or available."));
+}
+
+TEST_F(Serving, APlacementsOwnNetworkHasNoStandByAndReloadsAfterThreeSeconds) {
+    Placement(PlacementNames::LevelFailed).PlacementNetwork = int(Networks::LEVELPLAY_PRIMARY);
+    StartEverything();
+    EXPECT_EQ(InterstitialAt(PlacementNames::LevelFailed), "LEVELPLAY_PRIMARY");
+    EXPECT_EQ(InterstitialAt(PlacementNames::LevelFailed), "none");
+    EXPECT_EQ(HeardOf(AdType::Interstitial, AdFailedToShow).at(0).message,
+              "No available Interstitial to show for placement LevelFailed and network LEVELPLAY_PRIMARY");
+    RunFor(2.2);
+    EXPECT_THAT(HeardOf(AdType::Interstitial, AdLoaded), IsEmpty());
+    RunFor(0.6);
+    EXPECT_EQ(InterstitialAt(PlacementNames::LevelFailed), "LEVELPLAY_PRIMARY");
+}
+
+TEST_F(Serving, AnInterstitialWaitsHalfARealSecondAndHoldsTheGameStill) {
+    StartEverything();
+    Time::SetScale(0.01f);
+    Ads().ShowAd(AdType::Interstitial, PlacementNames::PauseScreen);
+    EXPECT_FALSE(Appears(AdFormat::Interstitial, 0.45));
+    ASSERT_TRUE(Appears(AdFormat::Interstitial, 0.15));
+    EXPECT_TRUE(Application::IsSuspended());
+
+    Tap(*FindNamed("TestAd Interstitial")->FindChild("AdAction"));
+    Press(Key::Escape);
+    Step();
+    EXPECT_THAT(OutcomesOf(AdType::Interstitial), ElementsAre(AdShown, AdPaid, AdClicked, AdClosed));
+    EXPECT_FALSE(Application::IsSuspended());
+    EXPECT_EQ(Time::Scale(), 0.01f);
+}
+
+TEST_F(Serving, ARewardIsPaidAfterThreeSecondsAndNotForClosingEarlier) {
+    VTSettings::Instance().RewardedInterstitial = true;
+    Placement(PlacementNames::FreeCoins).PlacementNetwork = int(Networks::LEVELPLAY_PRIMARY);
+    StartEverything();
+    const std::tuple<AdType, AdFormat, PlacementNames> cases[] = {
+        {AdType::RewardedVideo, AdFormat::Rewarded, PlacementNames::RevivePlayer},
+        {AdType::RewardedVideo, AdFormat::Rewarded, PlacementNames::FreeCoins},
+        {AdType::RewardedInterstitial, AdFormat::RewardedInterstitial, PlacementNames::RevivePlayer},
+    };
+    for (const auto& [adType, format, placement] : cases) {
+        for (const double watched : {2.8, 7.0}) {
+            heard.clear();
+            Ads().ShowAd(adType, placement);
+            ASSERT_TRUE(Appears(format, 0.1));
+            RunFor(watched);
+            CloseAd();
+            RunFor(4);
+            EXPECT_EQ(HeardOf(adType, AdRewarded).size(), watched > 3 ? 1u : 0u);
+            EXPECT_EQ(HeardOf(adType, AdClosed).size(), 1u);
+        }
+    }
+}
+
+TEST_F(Serving, AFailingLoadBacksOffToOnceAMinuteUntilItSucceeds) {
+    Tuning().NetworkPriority = "[1]";
+    LevelPlay().Load(AdFormat::Rewarded).failNext = 7;
+    Initialize();
+    Time::SetScale(0.01f);
+    RunFor(330);
+    EXPECT_THAT(RetryGaps(AdType::RewardedVideo), ElementsAre(5, 10, 20, 40, 60, 60));
+    EXPECT_THAT(HeardOf(AdType::RewardedVideo, AdFailedToLoad).at(0).message,
+                testing::EndsWith("No fill (509). It will be requested again after 5 seconds."));
+    EXPECT_EQ(LevelPlay().Load(AdFormat::Rewarded).calls, 8);
+    EXPECT_TRUE(Ads().IsAdAvailable(AdType::RewardedVideo));
+}
+
+TEST_F(Serving, AfterACloseTheBackOffStartsFromSixSeconds) {
+    StartEverything();
+    AdMob().Load(AdFormat::Interstitial).failureRate = 1;
+    InterstitialAt(PlacementNames::MainMenu);
+    RunFor(160);
+    EXPECT_THAT(RetryGaps(AdType::Interstitial), ElementsAre(6, 12, 24, 48, 60));
+}
+
+TEST_F(Serving, ARequestForWhatIsAlreadyThereIsNotRetried) {
+    StartEverything();
+    Ads().RequestAd(AdType::Interstitial, PlacementNames::MainMenu);
+    RunFor(20);
+    EXPECT_EQ(TimesLogged("[ADMOB] - [Interstitial] already available"), 1);
+    EXPECT_THAT(heard, IsEmpty());
+}
+
+TEST_F(Serving, RefusalsAreOnlyLoggedAndSpareTheRewardedVideo) {
+    Placement(PlacementNames::MainMenu).IsEnabled = Placement(PlacementNames::Banner).IsEnabled = false;
+    Placement(PlacementNames::LevelFailed).PlacementName = "Gone";
+    EXPECT_FALSE(Ads().IsAdAvailable(AdType::Interstitial));
+    EXPECT_TRUE(Logged("No ad networks are initialized or available."));
+    StartEverything();
+    EXPECT_FALSE(IsOnScreen(AdFormat::Banner));
+
+    const auto expectRefusal = [&](PlacementNames placement, std::string_view warning) {
+        EXPECT_EQ(InterstitialAt(placement), "none");
+        EXPECT_TRUE(Logged(warning)) << warning;
+        EXPECT_THAT(heard, IsEmpty());
+    };
+    expectRefusal(PlacementNames::MainMenu, "Placement [MainMenu] is disabled.");
+    expectRefusal(PlacementNames::LevelFailed, "Placement [LevelFailed] has not been added to the project.");
+    VTSettings::SetAdvertisementsSwitch([] { return false; });
+    expectRefusal(PlacementNames::PauseScreen, "Ads are not enabled for this project.");
+
+    Ads().ShowSpotlightAd();
+    EXPECT_TRUE(Logged("Spotlight ad not shown. Ads are disabled."));
+    Ads().ShowAd(AdType::RewardedVideo, PlacementNames::PauseScreen);
+    EXPECT_TRUE(Appears(AdFormat::Rewarded));
+}
+
+TEST_F(Serving, ABannerIsHiddenAndShownWithoutANewLoadUntilItIsDestroyed) {
+    StartEverything();
+    Ads().HideAd(AdType::Banner);
+    EXPECT_FALSE(IsOnScreen(AdFormat::Banner));
+    Ads().ShowAd(AdType::Banner, PlacementNames::MainMenu);
+    EXPECT_TRUE(Appears(AdFormat::Banner));
+    Ads().DestroyAd(AdType::Banner);
+    Ads().ShowAd(AdType::Banner, PlacementNames::MainMenu);
+    EXPECT_FALSE(Appears(AdFormat::Banner));
+    EXPECT_THAT(OutcomesOf(AdType::Banner), ElementsAre(AdHidden, AdShown, AdDestroyed));
+    EXPECT_EQ(LevelPlay().Load(AdFormat::Banner).calls, 1);
+}
+
+TEST_F(Serving, ViewsStandWhereTheServerSays) {
+    Tuning().MRECPosition = 3;
+    StartEverything();
+    Ads().ShowAd(AdType::MediumRectangle, PlacementNames::MediumRectangle);
+    Ads().ShowAd(AdType::NativeOverlay, PlacementNames::PauseScreen);
+    RunFor(0.1);
+    EXPECT_EQ(FrameOf("TestAd Banner").Center(), Vec2(640, 25));
+    EXPECT_EQ(FrameOf("TestAd MediumRectangle").max, Vec2(1264, 704));
+    EXPECT_EQ(FrameOf("TestAd NativeOverlay").max, Vec2(1280, 360));
+}
+
+TEST_F(Serving, ASceneChangeHidesTheRectangleAndResetsTheTimeScale) {
+    StartEverything();
+    Ads().ShowAd(AdType::MediumRectangle, PlacementNames::MediumRectangle);
+    ASSERT_TRUE(Appears(AdFormat::MediumRectangle));
+    Time::SetScale(0.01f);
+    LoadAnotherScene();
+    EXPECT_FALSE(IsOnScreen(AdFormat::MediumRectangle));
+    EXPECT_TRUE(IsOnScreen(AdFormat::Banner));
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(Serving, ComingBackBringsAnAppOpenAdOverTheLoaderAndInPlaceOfTheBanner) {
+    StartEverything();
+    for (int visit = 0; visit < 2; ++visit) {
+        heard.clear();
+        LeaveAndReturn();
+        ASSERT_TRUE(Appears(AdFormat::AppOpen));
+        EXPECT_TRUE(FindNamed("Cover"));
+        EXPECT_EQ(Time::Scale(), 0.0001f);
+        EXPECT_FALSE(IsOnScreen(AdFormat::Banner));
+
+        CloseAd();
+        RunFor(4);
+        EXPECT_FALSE(FindNamed("Cover"));
+        EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_THAT(OutcomesOf(AdType::Banner), ElementsAre(AdHidden, AdShown));
+    }
+}
+
+TEST_F(Serving, NoAppOpenAdComesWithinTwoGameSecondsOfAnInterstitial) {
+    StartEverything();
+    InterstitialAt(PlacementNames::MainMenu);
+    Time::SetScale(0.5f);
+    RunFor(3.5);
+    LeaveAndReturn();
+    EXPECT_FALSE(Appears(AdFormat::AppOpen, 1));
+    LeaveAndReturn();
+    EXPECT_TRUE(Appears(AdFormat::AppOpen, 1));
+}
+
+TEST_F(Serving, ErraticNetworksNeverLeaveTheGameStuck) {
+    for (options.seed = 1; options.seed <= 4; ++options.seed) {
+        Restart();
+        AdMob().MakeErratic(0.3f, 2);
+        LevelPlay().MakeErratic(0.3f, 2);
+        Initialize();
+        Rng whim(options.seed);
+        for (int turn = 0; turn < 300; ++turn) {
+            const auto adType = AdType(whim.Range(0, 7));
+            const std::function<void()> deeds[] = {
+                [&] { Ads().ShowAd(adType, PlacementNames::MainMenu); },
+                [&] { Ads().RequestAd(adType, PlacementNames::MainMenu); },
+                [&] { Ads().HideAd(adType); },
+                [&] { whim.Value() < 0.2f ? Ads().DestroyAd(adType) : LeaveAndReturn(); },
+                [&] { Press(Key::Escape); },
+            };
+            whim.Pick(deeds)();
+            RunFor(whim.Range(0.f, 1.f));
+        }
+        for (int turn = 0; turn < 20; ++turn) {
+            RunFor(1);
+            Press(Key::Escape);
+        }
+        EXPECT_FALSE(Application::IsSuspended()) << options.seed;
+        EXPECT_EQ(Time::Scale(), 1) << options.seed;
+    }
+}
+
+}  // namespace
