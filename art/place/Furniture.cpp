@@ -15,7 +15,7 @@ constexpr Paint kIron = Glossy(Rgb(0x134a56), 0.4f);
 Shape Banner() {
     const Shape cloth = Polygon({{-0.24f, 0}, {-0.24f, -1}, {0, -0.82f}, {0.24f, -1}, {0.24f, 0}})
                             .Graded(Glowing(kDeepTeal, 0.3f), Glowing(kTeal, 0.3f));
-    const Shape monogram{Polygon(Circle(0.19f, 12)).Painted(Glowing(kBrass.color, 0.5f)),
+    const Shape monogram{Polygon(Circle(0.19f, 18)).Painted(Glowing(kBrass.color, 0.5f)),
                          (Panel({0.05f, 0.22f}, 0.01f) + Panel({0.2f, 0.05f}, 0.01f).At(0, 0.17f, 0))
                              .Painted(kDeepTeal)
                              .At(0, -0.12f, 0)};

@@ -123,6 +123,7 @@ MeshPtr Houses() {
             Terrace(shops).Turned(0, -90, 0).At(kShopFronts, 0, kShopsSouth),
             Terrace(shops.subspan(1, 3)).At(-29, 0, kRoadNorth + kFarPavement),
             ClockTower().At(-8.8f, 0, kRoadNorth + kFarPavement + 2),
+            Terrace(shops.subspan(9, 2)).At(-6.6f, 0, kRoadNorth + kFarPavement),
             Terrace(shops.subspan(1, 6)).Turned(0, 180, 0).At(kHotelFront + 2, 0, kRoadSouth - kFarPavement),
             Terrace(shops.subspan(8, 4)).Turned(0, 90, 0).At(kHotelFront, 0, kHotelSouth),
         }

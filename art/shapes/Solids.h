@@ -38,7 +38,8 @@ Shape Lathe(const Outline& profile, int sides = 12);
 Shape Block(Vec3 corner, Vec3 oppositeCorner);
 Shape Capsule(Vec3 from, Vec3 to, float radius, int sides = 10);
 Shape Capsule(Vec3 from, Vec3 to, float fromRadius, float toRadius, int sides);
-// Closed at both ends. The radii are spread evenly along the path, so that two make a taper.
+// Closed at both ends, which are shaded as if round. The radii are spread evenly along the path, so that two make a
+// taper.
 Shape Tube(const Path& path, const std::vector<float>& radii, int sides = 6);
 Shape Tube(const Path& path, float radius, int sides = 6);
 

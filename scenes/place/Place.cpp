@@ -29,7 +29,7 @@ struct Furnishing {
 
 const std::vector<Furnishing>& Furnishings() {
     static const std::vector<Furnishing> furnishings{
-        {"Lamp", art::StreetLamp, {0.3f, 4, 0.3f}, {{-4.5f, -4.5f}, {-4.5f, 1.5f}, {-4.5f, 9.5f}, {-4.5f, 18.5f}}},
+        {"Lamp", art::StreetLamp, {0.3f, 4, 0.3f}, {{-4.5f, -4.5f}, {-4.5f, 1.6f, 180}, {-4.5f, 9.5f}, {-4.5f, 18.5f}}},
         {"Palm", art::PalmTree, {0.9f, 4, 0.9f}, {{-4.2f, 6.6f, 60, 1.05f}, {-4.2f, 15, 200}, {3.6f, -4.5f, 180}}},
         {"Topiary", art::DoorTopiary, {0.7f, 2, 0.7f}, {{4.45f, 3.05f}, {4.45f, 6.95f}}},
         {"Flowers",
@@ -120,7 +120,7 @@ Place BuildPlace() {
     AddFurniture(root);
     return {.doorPartA = AddDoorWing(root, "DoorPartA", 1),
             .doorPartB = AddDoorWing(root, "DoorPartB", -1),
-            .billboards = {AddBillboard(root, {-17, 16.5f, -25, 1.6f}, 2.4f),
+            .billboards = {AddBillboard(root, {-16.6f, 16.8f, -25, 1.55f}, 2.4f),
                            AddBillboard(root, {1.7f, 17.5f, 0, 1.05f}, 1.1f)}};
 }
 

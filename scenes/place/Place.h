@@ -27,7 +27,7 @@ Place BuildPlace();
 std::vector<std::function<void()>> PlacePreparations();
 
 // A three-quarter view of the entrance and the line, for a camera behind a menu.
-inline constexpr Vec3 kPostcardEye{-3.3f, 1.5f, -2.6f}, kPostcardTarget{0.4f, 2.7f, 6};
+inline constexpr Vec3 kPostcardEye{-2.8f, 1.45f, -2.6f}, kPostcardTarget{0.1f, 2.7f, 6};
 inline constexpr float kPostcardFieldOfView = 55;
 
 }  // namespace scenes
