@@ -2,14 +2,16 @@
 
 namespace {
 
-// One triangle that covers the picture, at the far plane.
+// A pyramid that stands on the horizon, infinitely far away. Below it the framebuffer keeps the horizon's colour.
+constexpr int kSides = 4;
 constexpr const char* kVertexShader = R"(
+const vec3 kFan[] = vec3[](vec3(0, 1, 0), vec3(1, 0, 0), vec3(0, 0, 1), vec3(-1, 0, 0), vec3(0, 0, -1), vec3(1, 0, 0));
 out vec3 sight;
 
 void main() {
-    gl_Position = vec4(gl_VertexID == 1 ? 3 : -1, gl_VertexID == 2 ? 3 : -1, 1, 1);
-    vec4 place = clipToWorld * vec4(gl_Position.xy, 0, 1);
-    sight = place.xyz / place.w - eye;
+    sight = kFan[gl_VertexID];
+    gl_Position = (worldToClip * vec4(sight, 0)).xyww;
+    gl_Position.z *= .9999999;
 })";
 
 constexpr const char* kFragmentShader = R"(
@@ -40,7 +42,7 @@ void SkyPass::Draw(View& view) const {
     glDepthRangef(0, 1);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(noVertices);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLE_FAN, 0, kSides + 2);
     glEnable(GL_CULL_FACE);
-    view.Count(1);
+    view.Count(kSides);
 }

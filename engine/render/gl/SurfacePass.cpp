@@ -12,12 +12,16 @@ constexpr float kRimLight = 1.1f;
 constexpr float kOwnShadowDepth = 0.55f;
 // Metres within which shading each pixel shows.
 constexpr float kCloseRange = 4;
+constexpr int kTrianglesPerFlush = 12000;
 
 std::string Stage(const char* direction, const char* body) {
     return fmt::format("#define PASSED {}\n{}{}", direction, SurfaceShader::kPassed, body);
 }
 
 }  // namespace
+
+SurfacePass::SurfacePass()
+    : inSoftware(std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe")) {}
 
 SurfacePass::Variant::Variant(Features features)
     : program(Stage("out", SurfaceShader::kVertex), Stage("in", SurfaceShader::kFragment),
@@ -44,6 +48,7 @@ SurfacePass::Features SurfacePass::FeaturesFor(const DrawItem& item, const View&
 }
 
 void SurfacePass::Draw(View& view, const DrawList& list, const std::vector<DrawItem>& items) {
+    int unflushed = 0;
     for (const DrawItem& item : items) {
         const Material& material = *item.material;
         const Features features = FeaturesFor(item, view);
@@ -57,5 +62,12 @@ void SurfacePass::Draw(View& view, const DrawList& list, const std::vector<DrawI
         variant.program.SetTint(material.color);
         glUniform1f(variant.shadowLift, item.ignoresOwnShadow ? kOwnShadowDepth : 0);
         list.Draw(item, variant.program, view);
+
+        // A software rasteriser's other threads stand idle until a flush. On a phone it would be very dear.
+        unflushed += item.mesh->triangles;
+        if (inSoftware && unflushed > kTrianglesPerFlush) {
+            glFlush();
+            unflushed = 0;
+        }
     }
 }

@@ -7,6 +7,8 @@
 // Draws lit, unlit and glass meshes.
 class SurfacePass {
 public:
+    SurfacePass();
+
     void Draw(View& view, const DrawList& list, const std::vector<DrawItem>& items);
 
 private:
@@ -29,4 +31,5 @@ private:
 
     // Each is compiled when it is first needed.
     std::map<Features, Variant> variants;
+    bool inSoftware;
 };

@@ -107,9 +107,8 @@ out vec4 pixel;
 float SunAt(vec3 place, float x, float y) { return texture(shadowMap, place + vec3(vec2(x, y) * shadowTexel, 0)); }
 
 void main() {
-#if SHADOW_TAPS == 4
-    float sun = (SunAt(shadowPlace, -.8, -.3) + SunAt(shadowPlace, .3, -.8) + SunAt(shadowPlace, .8, .3) +
-                 SunAt(shadowPlace, -.3, .8)) / 4.;
+#if SHADOW_TAPS == 3
+    float sun = (SunAt(shadowPlace, -.8, -.2) + SunAt(shadowPlace, .6, -.6) + SunAt(shadowPlace, .2, .8)) / 3.;
 #elif SHADOW_TAPS == 1
     float sun = texture(shadowMap, shadowPlace);
 #endif

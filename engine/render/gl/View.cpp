@@ -12,7 +12,7 @@ constexpr std::array<Detail, 3> kDetailByQuality{{
     {.samples = 4,
      .lightsEachPixel = true,
      .shadowTexelMetres = 0.026f,
-     .shadowTaps = 4,
+     .shadowTaps = 3,
      .movingThingsCastShadows = true},
     {.samples = 2,
      .lightsEachPixel = false,
@@ -31,7 +31,7 @@ constexpr float kForegroundDepth = 0.1f;
 
 // kViewBlock as it lies in memory, where a number fills the gap behind a vec3.
 struct alignas(16) Block {
-    Mat4 worldToClip, clipToWorld, worldToShadowMap;
+    Mat4 worldToClip, worldToShadowMap;
     Vec4 eye, toSun, sunLight, skyFill, groundFill, zenithColor, horizonColor;
     Vec3 sunGlowColor;
     float shadowTexelMetres;
@@ -62,7 +62,6 @@ void View::Upload(GLuint buffer) const {
     constexpr double kClockPeriod = 600;  // Keeps the shaders' clock precise.
     const Block block{
         .worldToClip = worldToClip,
-        .clipToWorld = glm::inverse(worldToClip),
         .worldToShadowMap = sun.WorldToMap(),
         .eye = {eye, 1},
         .toSun = {Normalized(lighting.toSun), 0},

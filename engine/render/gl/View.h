@@ -49,7 +49,7 @@ inline Vec4 ToVector(Color color) { return {color.r, color.g, color.b, color.a};
 // The sun and the fills are linear light; the sky's colours are sRGB, like the framebuffer.
 inline constexpr const char* kViewBlock = R"(
 layout(std140) uniform View {
-    mat4 worldToClip, clipToWorld, worldToShadowMap;
+    mat4 worldToClip, worldToShadowMap;
     vec3 eye, toSun, sunLight, skyFill, groundFill, zenithColor, horizonColor, sunGlowColor;
     float shadowTexelMetres;
     vec2 shadowTexel;
