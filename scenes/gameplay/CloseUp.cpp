@@ -1,0 +1,92 @@
+#include "art/effects/Effects.h"
+#include "game/ads/PanelAds.h"
+#include "game/tools/NpcClothsHandler.h"
+#include "game/ui/AnyPanelOpenSfx.h"
+#include "game/ui/LookAtNpcEndHandler.h"
+#include "game/ui/PassportCheckActionHandler.h"
+#include "scenes/gameplay/Hud.h"
+#include "scenes/ui/Builders.h"
+
+namespace scenes {
+
+using namespace theme;
+using art::Sound;
+
+namespace {
+
+constexpr Color kCover = Rgb(0x7a2230), kPage = Rgb(0xf6ead0);
+constexpr Vec2 kPhotoSize{156, 208};
+constexpr float kFieldWidth = 206;
+
+// On a dark strip, where the pure green and red of the verdict can be read.
+Widget<Label> AddField(Object& column, std::string_view heading) {
+    const auto field = Column(column, 2);
+    field->alignX = Align::Start;
+    Text(field, heading, {.size = 15, .color = kCover, .bold = true});
+    const auto strip = Row(field).Size({kFieldWidth, 42});
+    Ground(strip, kNight, 10, {10, 0});
+    return Text(strip, "", {.bold = true, .align = Align::Start}).Size({kFieldWidth - 20, 36}).Named(std::string(heading));
+}
+
+Object& AddPassport(const Stage& stage, Object& panel) {
+    const auto book = Column(panel, 10).Pin(Anchor::kLeft, {kMargin + 8, 0}).Named("Passport").Hidden();
+    Ground(book, kCover, 22, {12, 12}).shadow = {kNight.WithAlpha(0.5f), {0, -6}, 22};
+    PopIn(book);
+    const auto heading = Row(book, 10);
+    Picture(heading, Sprite(Icon("earth"), kGold), 32);
+    Text(heading, "PASSPORT", {.size = kButtonText, .color = kGold, .bold = true});
+
+    const auto page = Row(book, 14);
+    Ground(page, kPage, 12, {14, 16});
+    auto& passport = book.Owner().Add<PassportCheckActionHandler>();
+    const auto frame = Box(page, kPhotoSize, kDeepTeal, 8);
+    passport.loading = Spinner(frame, 52).Hidden();
+    passport.passportPhoto = Box(frame, kPhotoSize, kWhite, 8).Named("Photo").Hidden();
+    const auto fields = Column(page, 9);
+    passport.nameNpc = AddField(fields, "NAME");
+    passport.ageNpc = AddField(fields, "AGE");
+    passport.genderNpc = AddField(fields, "GENDER");
+    Text(book, "Red writing means a forged passport.", {.size = 17, .color = kPage});
+
+    auto& sounds = book.Owner().Add<AnyPanelOpenSfx>();
+    stage.PlayOn(sounds.enable, Sound::CameraShutter);
+    stage.PlayOn(sounds.disable, Sound::PassportPage);
+
+    const auto close = IconButton(book, "Close passport", Icon("close"), {.style = Style::Bad, .size = 56});
+    close.CenterOn(Anchor::kTopRight, {-8, -8}).Hidden()->onClick.Wire(book.Owner(), &Object::SetActive, false);
+    stage.hud.closePassportButton = close;
+    return book;
+}
+
+void AddButtons(const Stage& stage, Object& panel, Object& passport) {
+    const auto buttons = Column(panel).Pin(Anchor::kRight, {-kMargin - 8, -30}).Width(250);
+    buttons->stretch = true;
+    TextButton(buttons, "Passport", {.icon = Icon("account-card-details")})
+        .Named("Open passport")
+        ->onClick.Wire(passport, &Object::SetActive, true);
+
+    Object& clothes = TextButton(buttons, "Clothes", {.style = Style::Secondary, .icon = Icon("tshirt-crew")});
+    clothes.Add<AudioSource>(art::ClipOf(Sound::Clothes));
+    clothes.Add<NpcClothsHandler>().isAsync = true;
+    stage.hub.clothVfx = art::AddClothesSwirl(Object::Create("Clothes swirl", stage.line.player->Position() + kUp));
+
+    TextButton(buttons, "Back", {.style = Style::Secondary, .icon = Icon("arrow-left")}).Owner().Add<LookAtNpcEndHandler>();
+}
+
+}  // namespace
+
+void BuildCloseUp(const Stage& stage, Object& screen, Object& controls) {
+    Object& panel = Group(screen, "Close-up").Hidden();
+    panel.Add<BannerHandler>();
+    Object& passport = AddPassport(stage, panel);
+    AddButtons(stage, panel, passport);
+    stage.hud.npcPanel = panel;
+    stage.hub.passportObject = passport;
+
+    auto& events = panel.Add<AnyPanelOpenSfx>();
+    stage.PlayOn(events.enable.Wire(controls, &Object::SetActive, false), Sound::PanelOpen);
+    events.disable.Wire(controls, &Object::SetActive, true).Wire(passport, &Object::SetActive, false);
+    stage.PlayOn(events.disable, Sound::PanelClose);
+}
+
+}  // namespace scenes

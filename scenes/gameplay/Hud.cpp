@@ -1,0 +1,134 @@
+#include "scenes/gameplay/Hud.h"
+
+#include "game/guests/WrongDecisionHandler.h"
+#include "game/player/CharacterControllerRotation.h"
+#include "game/ui/CashTextHandler.h"
+#include "game/ui/OnBoardingManager.h"
+#include "kit/screens/LMF_GameSettings.h"
+#include "scenes/Watch.h"
+#include "scenes/ui/Builders.h"
+
+namespace scenes {
+
+using namespace theme;
+
+namespace {
+
+constexpr float kActionSize = 104, kMoveButtonSize = 56;
+constexpr float kAboveBanner = kBannerHeight + 8;
+
+void AddLook(const Stage& stage, Object& screen) {
+    const auto area = TouchArea(screen, "Look", {}).Stretch();
+    auto& look = area.Owner().Add<CharacterControllerRotation>();
+    look.cameraTarget = stage.hub.mainCamera;
+    look.touchImage = area.Frame();
+    stage.player.characterRotation = look;
+
+    look.sensitivity = LMF_GameSettings::ChosenSensitivity().value_or(look.sensitivity);
+    LMF_GameSettings::SensitivityChanged().Subscribe(look, [&look](float value) { look.sensitivity = value; });
+}
+
+void AddScores(Object& screen) {
+    const auto row = Row(screen, 12).Pin(Anchor::kTopLeft, {kMargin, -kMargin});
+    Chip(row, kCoinSprite, "").root.Named("Coins").Owner().Add<CashTextHandler>();
+
+    const ChipParts wrong = Chip(row, Sprite(Icon("alert-circle"), kBad), "0");
+    Text(wrong.root, "of 3 mistakes", {.size = kSmallText, .color = kMuted});
+    wrong.root.Named("Wrong decisions").Owner().Add<WrongDecisionHandler>().wrongDecisionText = wrong.amount;
+}
+
+void AddSpeechBubble(const Stage& stage, Object& screen) {
+    const auto bubble = Row(screen, 12).Pin(Anchor::kTop, {0, -104}).Named("Dialogue").Hidden();
+    Ground(bubble, kCream, Image::kRound, {26, 12}).shadow = {kNight.WithAlpha(0.3f), {0, -3}, 10};
+    bubble.Owner().Get<Image>()->raycastTarget = false;
+    Box(bubble, {18, 18}, kCream, 3).CenterOn(Anchor::kBottom).Owner().SetLocalRotation(Euler(0, 0, 45));
+    PopIn(bubble);
+    stage.line.dialogueObject = bubble;
+    stage.hub.dialogueText = Text(bubble, "", {.color = kDeepTeal, .bold = true});
+}
+
+Ref<Image> AddAction(Object& controls, const char* name, Icon icon, Key key, std::string_view keyName, Style style,
+                     Vec2 place) {
+    const auto button = KeyButton(controls, name, icon, key, {.style = style, .size = kActionSize, .caption = name, .keyHint = keyName});
+    const Ref<Image> face = button.Pin(Anchor::kBottomRight, place).Owner().Get<Image>();
+    face->SetEnabled(false);
+    return face;
+}
+
+void AddControls(const Stage& stage, Object& controls) {
+    UIManager& hud = stage.hud;
+    // Interact needs empty hands and Use a tool, so the two share the place under the thumb.
+    const Vec2 thumb{-kMargin - 12, kAboveBanner + 4};
+    hud.interactButton = AddAction(controls, "Interact", Icon("hand-pointing-right"), Key::F, "F", Style::Primary, thumb);
+    hud.useButton = AddAction(controls, "Use", Icon("flash"), Key::Q, "Q", Style::Primary, thumb);
+    hud.throwButton = AddAction(controls, "Throw", Icon("reply"), Key::E, "E", Style::Secondary, thumb + Vec2(0, 156));
+    hud.defaultSprite = hud.passportSprite = hud.interactButton->sprite;
+    hud.passportSprite.icon = Icon("account-card-details");
+
+    const auto walking = Group(controls, "Walking");
+    walking.Owner().Add<CanvasGroup>().alpha = 0.8f;
+    Stick(walking, 140).Pin(Anchor::kBottomLeft, {kMargin, kMargin});
+    KeyButton(walking, "Sprint", Icon("run"), Key::LeftShift, {.size = kMoveButtonSize}).Pin(Anchor::kBottomLeft, {kMargin, 176});
+    KeyButton(walking, "Jump", Icon("chevron-double-up"), Key::Space, {.size = kMoveButtonSize})
+        .Pin(Anchor::kBottomLeft, {kMargin + 84, 176});
+
+    const auto dot = Box(controls, {12, 12}, kWhite, Image::kRound).Named("Aim");
+    dot->shadow = {kNight.WithAlpha(0.8f), {}, 4};
+    stage.aim.centerKnob = dot;
+}
+
+// What to do with the tool in hand, or else what the thing under the aim is for.
+std::string_view CurrentHint(const TollmereGameManager& hub, const InteractionHandler& aim) {
+    for (const Ref<Object>& tool : hub.tableObjects) {
+        if (!tool->IsActiveSelf()) return tool->Get<Caption>()->held;
+    }
+    const auto* focused = dynamic_cast<const InteractableMaker*>(aim.Focused().TryGet());
+    return focused && focused->CanInteract() ? focused->Owner().Get<Caption>()->aimedAt : std::string_view();
+}
+
+void AddHints(const Stage& stage, Object& controls) {
+    const auto plate = Row(controls).Pin(Anchor::kBottom, {0, kAboveBanner + 150}).Named("Hint").Hidden();
+    Ground(plate, kGlass, Image::kRound, {18, 7}).raycastTarget = false;
+    const Ref<Label> hint = Text(plate, "", {.size = kSmallText + 2, .bold = true});
+    OnChange(
+        controls, [hub = Ref(stage.hub), aim = Ref(stage.aim)] { return CurrentHint(*hub, *aim); },
+        [plate = Ref<Object>(plate), hint](std::string_view, std::string_view text) {
+            plate->SetActive(!text.empty());
+            hint->SetText(text);
+        });
+}
+
+// A fresh record skips the onboarding, so the wait for the first guest says what the job is.
+void AddBriefing(const Stage& stage, Object& controls) {
+    const auto briefing = Plate(controls).Pin(Anchor::kTop, {0, -kMargin}).Named("Briefing");
+    briefing.Owner().Get<Image>()->raycastTarget = false;
+    briefing.Owner().SetActive(!OnBoardingManager::IsDue());
+    briefing->spacing = 6;
+    Text(briefing, "Clear every red rule on the board, then admit the guest.", {.size = kSmallText + 3, .bold = true});
+    Note(briefing, "Drag to look round. Aim the dot at a tool, the bag or a button.");
+    OnChange(
+        briefing, [line = Ref(stage.line)] { return line->dialogueObject->IsActiveSelf(); },
+        [briefing = Ref<Object>(briefing)](bool, bool speaking) { briefing->SetActive(speaking); });
+}
+
+}  // namespace
+
+void BuildHud(const Stage& stage, const GameShell& shell) {
+    Object& screen = Screen("Hud");
+    AddLook(stage, screen);
+    AddScores(screen);
+    AddSpeechBubble(stage, screen);
+
+    Object& controls = Group(screen, "Controls");
+    AddControls(stage, controls);
+    AddHints(stage, controls);
+    AddBriefing(stage, controls);
+    Object& extras = Group(controls, "Extras");
+    BuildExtras(stage, extras, shell);
+
+    BuildCloseUp(stage, screen, controls);
+    BuildOnboarding(stage, screen, extras);
+    PauseButton(screen, shell.controller).Pin(Anchor::kTopRight, {-kMargin, -kMargin});
+}
+
+}  // namespace scenes

@@ -1,0 +1,155 @@
+#include "scenes/gameplay/Tools.h"
+
+#include "art/effects/Effects.h"
+#include "art/people/Staff.h"
+#include "art/props/Tools.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/Layers.h"
+#include "game/tools/AddInteractBehaviour.h"
+#include "game/tools/AerosolActionHandler.h"
+#include "game/tools/CleanClothActionHandler.h"
+#include "game/tools/DangerousItemDetectHandler.h"
+#include "game/tools/NeedleActionHandler.h"
+#include "game/tools/ThrowableImpactHandler.h"
+#include "game/tools/XrayActionHandler.h"
+#include "game/ui/AnyPanelOpenSfx.h"
+
+namespace scenes {
+
+using art::Sound;
+
+namespace {
+
+// Where a tool lies on the desk. The boxes to aim at are generous, and stay below a guest's carried items.
+Object& AddPickUp(const Stage& stage, std::string name, float x, Vec3 size, Caption caption, Object& inHand,
+                  void (AddInteractBehaviour::*take)() = &AddInteractBehaviour::Behaviour) {
+    Object& pickUp = Object::Create(std::move(name), kDeskTop + kRight * x);
+    auto& behaviour = pickUp.Add<AddInteractBehaviour>();
+    behaviour.playerHandObject = inHand;
+    SceneEvent<>& picked = MakeInteractable(pickUp, Standing(size), std::move(caption)).anyEvent;
+    stage.PlayOn(picked.Wire(behaviour, take), Sound::ToolPickUp);
+    stage.hub.tableObjects.push_back(pickUp);
+    return pickUp;
+}
+
+Object& PrickingTemplate(std::string name, MeshPtr model) {
+    Object& thrown = ThrownTemplate(std::move(name), std::move(model));
+    thrown.Add<ThrowableImpactHandler>();
+    return thrown;
+}
+
+void AddLens(Object& viewer) {
+    AddModel(viewer, "Lens", art::XrayLens()).Get<MeshRenderer>()->material.shading = Shading::Glass;
+}
+
+// It hangs from a pivot at the player's eyes, and rests tipped up out of sight.
+void AddXray(const Stage& stage) {
+    Object& pivot = stage.camera.Owner().AddChild("X-ray in hand", {}, {-50, 0, 0});
+    pivot.layer = Layer::PlayerHands;
+    Object& viewer = AddModel(pivot, "Viewer", art::XrayViewer(), kForward * 0.42f - art::kXrayLensCenter);
+    AddLens(viewer);
+    AddModel(viewer, "Hand", art::GlovedHand());
+    pivot.Add<DangerousItemDetectHandler>().layerToNotIgnore = {Layer::RevealedItems};
+    auto& xray = pivot.Add<XrayActionHandler>();
+    xray.equip = pivot.Add<TweenAnimation>();
+    xray.equip->eulerDegrees = Vec3();
+    xray.equip->seconds = 0.45f;
+    stage.hub.tweenObjectsDeEquip.push_back(pivot);
+
+    Object& pickUp = AddPickUp(stage, "X-ray", -0.92f, {0.42f, 0.26f, 0.4f},
+                               Caption("X-ray: finds what a guest carries", "Aim at a red item, and take it"), pivot,
+                               &AddInteractBehaviour::TweenBehaviour);
+    stage.PlayOn(pickUp.Get<InteractableMaker>()->anyEvent, Sound::XRayOn);
+    Object& lying = AddModel(pickUp, "Viewer", art::XrayViewer(), {0, 0.06f, -0.13f}, {62, -12, 0});
+    lying.SetLocalScale(Vec3(0.8f));
+    AddLens(lying);
+
+    // There is only one viewer to be seen: in the hand, or on the desk.
+    viewer.SetActive(false);
+    auto& onDesk = pickUp.Add<AnyPanelOpenSfx>();
+    onDesk.enable.Wire(viewer, &Object::SetActive, false);
+    onDesk.disable.Wire(viewer, &Object::SetActive, true);
+}
+
+void AddSpray(const Stage& stage) {
+    Object& hand = AddHand(stage, "Spray in hand", art::PerfumeSpray(), {0.24f, -0.24f, 0.55f}, {0, -8, 0});
+    auto& spray = hand.Add<AerosolActionHandler>();
+    spray.layerToNotIgnore = {Layer::Npc};
+    spray._particles = art::AddSprayMist(hand.AddChild("Mist", art::kSprayNozzle));
+    spray.audio = hand.Add<AudioSource>(art::ClipOf(Sound::SprayLoop));
+    spray.audio->loop = true;
+    spray.dt = hand.Add<TweenAnimation>();
+    spray.dt->eulerDegrees = Vec3(5, -14, 4);
+    spray.dt->seconds = 0.35f;
+    spray.dt->ease = Ease::InOut;
+    spray.dt->loops = Tween::kForever;
+    spray.dt->loopStyle = LoopStyle::BackAndForth;
+    stage.hub.sparkleSfx = stage.hub.Owner().Add<AudioSource>(art::ClipOf(Sound::Sparkle));
+    stage.aim.perfumeTemplate = PrickingTemplate("Thrown spray", art::PerfumeSpray());
+
+    Object& pickUp = AddPickUp(stage, "Spray", -0.52f, {0.26f, 0.26f, 0.26f},
+                               Caption("Perfume: clears a bad smell", "Spray the guest until the smell is gone"), hand);
+    AddModel(pickUp, "Bottle", art::PerfumeSpray(), kUp * 0.08f, kUp * 110.f);
+}
+
+void AddNeedle(const Stage& stage) {
+    Object& hand = AddHand(stage, "Needle in hand", art::Needle(), {0.26f, -0.27f, 0.55f}, {38, -16, 0});
+    auto& needle = hand.Add<NeedleActionHandler>();
+    needle.evt = hand.Add<RaiseEventTrigger>();
+    stage.PlayOn(needle.sfxEvent, Sound::NeedleJab);
+    needle.dt = hand.Add<TweenAnimation>();
+    needle.dt->position = Vec3(0.12f, -0.26f, 1.05f);
+    needle.dt->eulerDegrees = Vec3(75, -12, 0);
+    needle.dt->seconds = 0.5f;
+    needle.dt->ease = Ease::In;
+    needle.dt->loops = 2;
+    needle.dt->loopStyle = LoopStyle::BackAndForth;
+    stage.aim.needleTemplate = PrickingTemplate("Thrown needle", art::Needle());
+
+    Object& pickUp = AddPickUp(stage, "Needle", -0.19f, {0.3f, 0.14f, 0.42f},
+                               Caption("Needle: deflates a fat guest", "Aim at the guest, and jab"), hand);
+    AddModel(pickUp, "Needle", art::Needle(), {-0.06f, 0.04f, -0.1f}, {90, 28, 0});
+}
+
+void AddCloth(const Stage& stage) {
+    Object& hand = AddHand(stage, "Cloth in hand", art::HeldCloth(), {0.24f, -0.24f, 0.55f},
+                           CleanClothActionHandler::kRestingAngles);
+    hand.Add<CleanClothActionHandler>().layerToNotIgnore = {Layer::Npc};
+    stage.aim.clothTemplate = PrickingTemplate("Thrown cloth", art::HeldCloth());
+
+    Object& pickUp = AddPickUp(stage, "Cloth", 0.17f, {0.32f, 0.14f, 0.34f},
+                               Caption("Cloth: wipes a runny nose", "Aim at the guest, and wipe"), hand);
+    AddModel(pickUp, "Cloth", art::FoldedCloth(), {}, kUp * 14.f);
+}
+
+}  // namespace
+
+Object& AddHand(const Stage& stage, std::string name, MeshPtr model, Vec3 position, Vec3 eulerDegrees) {
+    Object& hand = stage.camera.Owner().AddChild(std::move(name), position, eulerDegrees);
+    hand.layer = Layer::PlayerHands;
+    hand.SetActive(false);
+    AddModel(hand, "Tool", std::move(model));
+    AddModel(hand, "Hand", art::GlovedHand());
+    stage.hub.handObjects.push_back(hand);
+    return hand;
+}
+
+Object& ThrownTemplate(std::string name, MeshPtr model) {
+    Object& thrown = Object::CreateTemplate(std::move(name));
+    thrown.layer = kIgnoreCastsLayer;
+    thrown.Add<MeshRenderer>(std::move(model));
+    thrown.Add<SphereCollider>(0.08f);
+    thrown.Add<SphereCollider>(0.2f).isTrigger = true;
+    thrown.Add<Rigidbody>();
+    return thrown;
+}
+
+void BuildTools(const Stage& stage) {
+    AddXray(stage);
+    AddSpray(stage);
+    AddNeedle(stage);
+    AddCloth(stage);
+    stage.PlayOn(stage.aim.anyEvent, Sound::ThrowWhoosh);
+}
+
+}  // namespace scenes
