@@ -1,6 +1,7 @@
 #include "scenes/Catalogue.h"
 
 #include "platform/backend/BuiltInBackend.h"
+#include "scenes/gameplay/GamePlay.h"
 #include "scenes/mediation/AdLoader.h"
 #include "scenes/mediation/MediationDemo.h"
 #include "scenes/mediation/Spotlight.h"
@@ -14,8 +15,14 @@ void RegisterAll() {
     RegisterSpotlightTemplates();
     RegisterFaders();
     RegisterStreet();
+    RegisterGamePlay();
     RegisterAdLoaderTemplates();
     RegisterMediationDemo();
+}
+
+std::vector<std::string> StartableScenes() {
+    return {"SplashScreen", "MainMenu",    "PlayerSelection", "GamePlay",     "LevelSelection",
+            "KitLevel",     "KitSurvival", "KitSandbox",      "MediationDemo"};
 }
 
 }  // namespace scenes

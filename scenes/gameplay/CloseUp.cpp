@@ -25,7 +25,9 @@ Widget<Label> AddField(Object& column, std::string_view heading) {
     Text(field, heading, {.size = 15, .color = kCover, .bold = true});
     const auto strip = Row(field).Size({kFieldWidth, 42});
     Ground(strip, kNight, 10, {10, 0});
-    return Text(strip, "", {.bold = true, .align = Align::Start}).Size({kFieldWidth - 20, 36}).Named(std::string(heading));
+    return Text(strip, "", {.bold = true, .align = Align::Start})
+        .Size({kFieldWidth - 20, 36})
+        .Named(std::string(heading));
 }
 
 Object& AddPassport(const Stage& stage, Object& panel) {
@@ -70,7 +72,9 @@ void AddButtons(const Stage& stage, Object& panel, Object& passport) {
     clothes.Add<NpcClothsHandler>().isAsync = true;
     stage.hub.clothVfx = art::AddClothesSwirl(Object::Create("Clothes swirl", stage.line.player->Position() + kUp));
 
-    TextButton(buttons, "Back", {.style = Style::Secondary, .icon = Icon("arrow-left")}).Owner().Add<LookAtNpcEndHandler>();
+    TextButton(buttons, "Back", {.style = Style::Secondary, .icon = Icon("arrow-left")})
+        .Owner()
+        .Add<LookAtNpcEndHandler>();
 }
 
 }  // namespace

@@ -18,9 +18,10 @@ struct Decision {
     void (QueueManager::*decide)();
 };
 
-constexpr Decision kRefuse{"Refuse", "Refuse the guest", art::Verdict::Refuse, 0.58f, art::Sound::Refuse, &QueueManager::Reject};
-constexpr Decision kAdmit{"Admit", "Admit the guest", art::Verdict::Admit, 0.94f, art::Sound::Admit,
-                          &QueueManager::SendCurrentAgentToHotel};
+constexpr Decision kRefuse{"Refuse", "Refuse the guest", art::Verdict::Refuse,
+                           0.58f,    art::Sound::Refuse, &QueueManager::Reject};
+constexpr Decision kAdmit{"Admit", "Admit the guest", art::Verdict::Admit,
+                          0.94f,   art::Sound::Admit, &QueueManager::SendCurrentAgentToHotel};
 
 InteractableMaker& AddDecisionButton(const Stage& stage, const Decision& decision) {
     Object& button = Object::Create(decision.name, kDeskTop + kRight * decision.x);
@@ -35,7 +36,8 @@ InteractableMaker& AddDecisionButton(const Stage& stage, const Decision& decisio
     press.loops = 2;
     press.loopStyle = LoopStyle::BackAndForth;
 
-    InteractableMaker& control = MakeInteractable(button, Standing(art::kDecisionButtonSize * 1.2f), Caption(decision.caption));
+    InteractableMaker& control =
+        MakeInteractable(button, Standing(art::kDecisionButtonSize * 1.2f), Caption(decision.caption));
     // The key also works on a button that is not lit, which should sound no verdict unless it gives one.
     const auto soundVerdict = [line = Ref(stage.line), play = stage.Plays(decision.sound)] {
         if (line->AwaitingDecision()) play();

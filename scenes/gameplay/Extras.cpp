@@ -100,7 +100,8 @@ void AddAdsToDialogs(const GameShell& shell) {
     Object& failed = shell.levelFailed.root;
     failed.Add<MrecHandler>();
     failed.Add<PauseOnPanelHandler>();
-    Object& carryOn = TextButton(shell.levelFailed.body, "Watch an ad to carry on", {.style = Style::Good, .icon = Icon("video")});
+    Object& carryOn =
+        TextButton(shell.levelFailed.body, "Watch an ad to carry on", {.style = Style::Good, .icon = Icon("video")});
     carryOn.Add<VTCheck>().turnOff = failed;
     // The offer hides itself when there is no video, and is made afresh the next time.
     failed.Add<AnyPanelOpenSfx>().disable.Wire(carryOn, &Object::SetActive, true);

@@ -26,7 +26,8 @@ constexpr Bounds kBehindTheDesk{{-1.5f, 0, -3.4f}, {1.5f, 6, -1.35f}};
 void BuildFence() {
     Object& fence = Object::Create("Fence", kBehindTheDesk.Center());
     const Vec3 size = kBehindTheDesk.Size();
-    for (const Vec3 side : {kRight, -kRight, kForward, -kForward}) fence.Add<BoxCollider>(size, side * size).isFence = true;
+    for (const Vec3& side : {kRight, -kRight, kForward, -kForward})
+        fence.Add<BoxCollider>(size, side * size).isFence = true;
 }
 
 // First frames run in the order in which the components are added, and this order matters: the movement must hear of
@@ -43,7 +44,8 @@ Stage SetStage() {
     camera.foregroundMask = {Layer::PlayerHands};
 
     auto& aim = body.Add<InteractionHandler>();
-    aim.layerToIgnore = {kIgnoreCastsLayer, Layer::Player, Layer::PlayerHands, Layer::RevealedItems, Layer::ConcealedItems};
+    aim.layerToIgnore = {kIgnoreCastsLayer, Layer::Player, Layer::PlayerHands, Layer::RevealedItems,
+                         Layer::ConcealedItems};
     aim.throwOrigin = camera.Owner().AddChild("Throw origin", {0.12f, -0.12f, 0.45f}, {-5, -3, 0});
 
     Object& shift = Object::Create("Shift");
@@ -71,7 +73,8 @@ void BuildGamePlay() {
     const GameShell shell = BuildGameShell();
     const Place place = BuildPlace();
     Object::Create("Street loader").Add<AdditiveSceneLoadHandler>().sceneName = kStreetScene;
-    for (const BillboardFace& face : place.billboards) face.object->Add<platform::InWorldPlacement>(face.object->name, face.size);
+    for (const BillboardFace& face : place.billboards)
+        face.object->Add<platform::InWorldPlacement>(face.object->name, face.size);
 
     const Stage stage = SetStage();
     BuildFence();

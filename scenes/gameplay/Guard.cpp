@@ -29,15 +29,18 @@ void BuildGuard(const Stage& stage) {
     guard.guardVanishVfx = art::AddPoof(body.AddChild("Poof", kUp * 1.1f));
     guard.guardVanishVfx->Owner().SetLocalScale(Vec3(2.5f));
 
-    guard._interactableMaker = MakeInteractable(body, Standing({0.9f, 2.1f, 0.6f}), Caption("Have the guard remove the guest"));
+    guard._interactableMaker =
+        MakeInteractable(body, Standing({0.9f, 2.1f, 0.6f}), Caption("Have the guard remove the guest"));
     guard._interactableMaker->anyEvent.Wire(guard, &SecurityGuardBehaviour::Behaviour)
         .Wire(stage.hub, &TollmereGameManager::DisableDecisionButtons);
     stage.hub.securityGuard = guard._interactableMaker;
 
     const Ref<ParticleSystem> stars = art::AddPunchStars(body.AddChild("Stars", {0, 1.4f, 1}));
-    OnRise(body, [punch = guard.punchSfx] { return punch->IsPlaying(); }, [stars] { stars->Play(); });
-    OnChange(body, [figure = model.renderer] { return figure->IsEnabled(); },
-             [play = stage.Plays(art::Sound::GuardVanish)](auto...) { play(); });
+    OnRise(
+        body, [punch = guard.punchSfx] { return punch->IsPlaying(); }, [stars] { stars->Play(); });
+    OnChange(
+        body, [figure = model.renderer] { return figure->IsEnabled(); },
+        [play = stage.Plays(art::Sound::GuardVanish)](auto...) { play(); });
 }
 
 }  // namespace scenes

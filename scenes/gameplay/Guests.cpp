@@ -143,7 +143,8 @@ void AddTreatments(const Stage& stage, Object& guest, const art::GuestModel& mod
     girth.dt->seconds = 0.1f;
     girth.dt->loops = 8;
     girth.dt->loopStyle = LoopStyle::BackAndForth;
-    OnRise(guest, [wobble = girth.dt] { return wobble->IsPlaying(); }, stage.Plays(Sound::Deflate));
+    OnRise(
+        guest, [wobble = girth.dt] { return wobble->IsPlaying(); }, stage.Plays(Sound::Deflate));
 
     auto& nose = guest.Add<NoseWipeAtNpcHandler>();
     nose.wipeAnimation = Hidden(AddModel(*model.noseTip, "Wiping cloth", art::HeldCloth(), {-0.05f, -0.1f, 0.06f}));

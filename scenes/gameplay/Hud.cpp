@@ -1,5 +1,6 @@
 #include "scenes/gameplay/Hud.h"
 
+#include "engine/ui/CanvasGroup.h"
 #include "game/guests/WrongDecisionHandler.h"
 #include "game/player/CharacterControllerRotation.h"
 #include "game/ui/CashTextHandler.h"
@@ -49,7 +50,8 @@ void AddSpeechBubble(const Stage& stage, Object& screen) {
 
 Ref<Image> AddAction(Object& controls, const char* name, Icon icon, Key key, std::string_view keyName, Style style,
                      Vec2 place) {
-    const auto button = KeyButton(controls, name, icon, key, {.style = style, .size = kActionSize, .caption = name, .keyHint = keyName});
+    const auto button = KeyButton(controls, name, icon, key,
+                                  {.style = style, .size = kActionSize, .caption = name, .keyHint = keyName});
     const Ref<Image> face = button.Pin(Anchor::kBottomRight, place).Owner().Get<Image>();
     face->SetEnabled(false);
     return face;
@@ -59,7 +61,8 @@ void AddControls(const Stage& stage, Object& controls) {
     UIManager& hud = stage.hud;
     // Interact needs empty hands and Use a tool, so the two share the place under the thumb.
     const Vec2 thumb{-kMargin - 12, kAboveBanner + 4};
-    hud.interactButton = AddAction(controls, "Interact", Icon("hand-pointing-right"), Key::F, "F", Style::Primary, thumb);
+    hud.interactButton =
+        AddAction(controls, "Interact", Icon("hand-pointing-right"), Key::F, "F", Style::Primary, thumb);
     hud.useButton = AddAction(controls, "Use", Icon("flash"), Key::Q, "Q", Style::Primary, thumb);
     hud.throwButton = AddAction(controls, "Throw", Icon("reply"), Key::E, "E", Style::Secondary, thumb + Vec2(0, 156));
     hud.defaultSprite = hud.passportSprite = hud.interactButton->sprite;
@@ -68,7 +71,8 @@ void AddControls(const Stage& stage, Object& controls) {
     const auto walking = Group(controls, "Walking");
     walking.Owner().Add<CanvasGroup>().alpha = 0.8f;
     Stick(walking, 140).Pin(Anchor::kBottomLeft, {kMargin, kMargin});
-    KeyButton(walking, "Sprint", Icon("run"), Key::LeftShift, {.size = kMoveButtonSize}).Pin(Anchor::kBottomLeft, {kMargin, 176});
+    KeyButton(walking, "Sprint", Icon("run"), Key::LeftShift, {.size = kMoveButtonSize})
+        .Pin(Anchor::kBottomLeft, {kMargin, 176});
     KeyButton(walking, "Jump", Icon("chevron-double-up"), Key::Space, {.size = kMoveButtonSize})
         .Pin(Anchor::kBottomLeft, {kMargin + 84, 176});
 

@@ -23,7 +23,8 @@ void AnnounceVerdicts(const Stage& stage, Object& door) {
     const auto coins = [] { return SaveData::Instance().Coins; };
     OnRise(door, coins, [shower] { shower->Play(); });
     OnRise(door, coins, stage.Plays(Sound::Coins));
-    OnRise(door, [line = Ref(stage.line)] { return line->wrongDecisionsCounter; }, stage.Plays(Sound::WrongDecision));
+    OnRise(
+        door, [line = Ref(stage.line)] { return line->wrongDecisionsCounter; }, stage.Plays(Sound::WrongDecision));
 }
 
 }  // namespace
@@ -43,7 +44,8 @@ void BuildLine(const Stage& stage, Object& doorPartA, Object& doorPartB) {
     line.doorHandler = door.Add<HotelDoorHandler>();
     line.doorHandler->doorPartA = doorPartA;
     line.doorHandler->doorPartB = doorPartB;
-    OnRise(door, [wing = Ref(doorPartB)] { return wing->Forward().x > 0.02f; }, stage.Plays(Sound::Door));
+    OnRise(
+        door, [wing = Ref(doorPartB)] { return wing->Forward().x > 0.02f; }, stage.Plays(Sound::Door));
     AnnounceVerdicts(stage, door);
 }
 

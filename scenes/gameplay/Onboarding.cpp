@@ -1,3 +1,4 @@
+#include "game/guests/HotelRulesBoardHandler.h"
 #include "game/guests/NpcHotelViolationsHandler.h"
 #include "game/tools/FatHandler.h"
 #include "game/ui/AnyPanelOpenSfx.h"
@@ -5,7 +6,6 @@
 #include "game/ui/InvokerForAnyEvent.h"
 #include "game/ui/OnBoardingManager.h"
 #include "game/ui/PauseOnPanelHandler.h"
-#include "game/guests/HotelRulesBoardHandler.h"
 #include "scenes/Watch.h"
 #include "scenes/gameplay/Guests.h"
 #include "scenes/gameplay/Hud.h"
@@ -56,24 +56,35 @@ const Lesson kNowAdmit{Icon("check"), "All clear", "Nothing on the board is red.
 const Step kSteps[] = {
     {View::Guest, false, {{Icon("account"), "Your first guest", "You decide who gets into the hotel."}}},
     {View::Board, false, {{Icon("clipboard-check"), "The house rules", "A red sign is a broken rule. Green is fine."}}},
-    {View::Free, true,
+    {View::Free,
+     true,
      {{Icon("eye"), "Look round", "Drag anywhere to turn. The dot is your aim."},
       {Icon("check"), "Admit the guest", "Aim at the green button and press <b>Interact</b>.", nullptr, true}}},
-    {View::Free, true,
-     {{Icon("radioactive"), "The x-ray", "Take the x-ray, aim at the red item and press <b>Use</b>.", &HotelRules::isHavingDangerousItem},
-      {Icon("briefcase"), "The scanner", "<b>Throw</b> puts a tool back. Scan the bag and take out what is in it.", &HotelRules::isDangerousLuggage},
+    {View::Free,
+     true,
+     {{Icon("radioactive"), "The x-ray", "Take the x-ray, aim at the red item and press <b>Use</b>.",
+       &HotelRules::isHavingDangerousItem},
+      {Icon("briefcase"), "The scanner", "<b>Throw</b> puts a tool back. Scan the bag and take out what is in it.",
+       &HotelRules::isDangerousLuggage},
       kNowAdmit}},
-    {View::Free, true,
-     {{Icon("spray"), "The perfume", "Take the bottle, aim at the guest and press <b>Use</b>.", &HotelRules::isSmelling},
-      {Icon("water"), "The cloth", "<b>Throw</b> the bottle, then wipe that nose with the cloth.", &HotelRules::isRunnyNose},
+    {View::Free,
+     true,
+     {{Icon("spray"), "The perfume", "Take the bottle, aim at the guest and press <b>Use</b>.",
+       &HotelRules::isSmelling},
+      {Icon("water"), "The cloth", "<b>Throw</b> the bottle, then wipe that nose with the cloth.",
+       &HotelRules::isRunnyNose},
       kNowAdmit}},
-    {View::Free, true,
+    {View::Free,
+     true,
      {{Icon("needle"), "The needle", "Take the needle and let the air out of him.", &HotelRules::isFat},
-      {Icon("tshirt-crew"), "Clothes", "With empty hands, <b>Interact</b> with him and choose Clothes.", &HotelRules::isInUnderwear},
+      {Icon("tshirt-crew"), "Clothes", "With empty hands, <b>Interact</b> with him and choose Clothes.",
+       &HotelRules::isInUnderwear},
       kNowAdmit}},
-    {View::Free, false,
+    {View::Free,
+     false,
      {{Icon("account-card-details"), "The passport", "<b>Interact</b> with this guest and open the passport."},
-      {Icon("close"), "Not this one", "Not human, and a forged passport. Press the red button, or call the guard.", nullptr, true}}},
+      {Icon("close"), "Not this one", "Not human, and a forged passport. Press the red button, or call the guard.",
+       nullptr, true}}},
 };
 
 Object& PreparedGuest(const Stage& stage, const Pupil& pupil) {
@@ -83,8 +94,10 @@ Object& PreparedGuest(const Stage& stage, const Pupil& pupil) {
 
     RandomizeHandler& outfit = *guest.Get<RandomizeHandler>();
     outfit.ResetAll();
-    for (const ObjectList* parts : {&outfit.hair, &outfit.shoes}) SetShown((*parts)[pupil.outfit % parts->size()], true);
-    for (const ObjectList* parts : {&outfit.shirts, &outfit.pants}) SetShown((*parts)[pupil.outfit % parts->size()], !rules.isInUnderwear);
+    for (const ObjectList* parts : {&outfit.hair, &outfit.shoes})
+        SetShown((*parts)[pupil.outfit % parts->size()], true);
+    for (const ObjectList* parts : {&outfit.shirts, &outfit.pants})
+        SetShown((*parts)[pupil.outfit % parts->size()], !rules.isInUnderwear);
 
     NpcHotelViolationsHandler& violations = *guest.Get<NpcHotelViolationsHandler>();
     violations.npcType = NpcHotelViolationsHandler::NpcType::Tutorial;
@@ -118,7 +131,8 @@ Widget<Layout> AddCard(Object& screen, const Lesson& lesson) {
 
 Object& AddLesson(const Stage& stage, Object& screen, OnBoardingManager& onboarding, const Lesson& lesson, int id) {
     Object& card = AddCard(screen, lesson);
-    stage.PlayOn(card.Add<AnyPanelOpenSfx>().enable.Wire(*onboarding.intro, &Object::SetActive, false), art::Sound::PanelOpen);
+    stage.PlayOn(card.Add<AnyPanelOpenSfx>().enable.Wire(*onboarding.intro, &Object::SetActive, false),
+                 art::Sound::PanelOpen);
 
     auto& next = card.Add<InvokerForAnyEvent>();
     next.anyEvent.Wire([onboarding = Ref(onboarding), id] { onboarding->NextPanel(id); });
@@ -135,7 +149,8 @@ Object& AddLesson(const Stage& stage, Object& screen, OnBoardingManager& onboard
 }
 
 Object& AddEnd(Object& screen, OnBoardingManager& onboarding) {
-    const Dialog dialog = Modal(screen, "Onboarding end", "You are hired!", {.width = 500, .closable = false, .icon = Icon("star")});
+    const Dialog dialog =
+        Modal(screen, "Onboarding end", "You are hired!", {.width = 500, .closable = false, .icon = Icon("star")});
     dialog.root.Add<PauseOnPanelHandler>();
     dialog.root.Add<AudioSource>(art::ClipOf(art::Sound::LevelComplete)).playWhenShown = true;
     Text(dialog.body, "Every guest whom you admit without a broken rule earns you 100 coins.");
@@ -159,7 +174,8 @@ void BuildOnboarding(const Stage& stage, Object& screen, Object& extras) {
     stage.hub.onBoardingManager = onboarding;
     onboarding.virtualCamera = stage.hud.cam;
     onboarding.interactablePanel = extras;
-    onboarding.intro = AddCard(screen, {Icon("security"), "Welcome to Hotel Tollmere", "This is your first day at the door."});
+    onboarding.intro =
+        AddCard(screen, {Icon("security"), "Welcome to Hotel Tollmere", "This is your first day at the door."});
     onboarding.end = AddEnd(screen, onboarding);
 
     int id = 0;
@@ -170,7 +186,8 @@ void BuildOnboarding(const Stage& stage, Object& screen, Object& extras) {
         set.targetOffset = kUp * 1.45f;
         set.isMovingNext = !step.waitsForNextGuest;
         set.delayForNextPanel = 0;
-        for (const Lesson& lesson : step.lessons) set.panel.push_back(AddLesson(stage, screen, onboarding, lesson, ++id));
+        for (const Lesson& lesson : step.lessons)
+            set.panel.push_back(AddLesson(stage, screen, onboarding, lesson, ++id));
     }
     // Time to see the last guest off.
     onboarding.onBoardingSets.back().delayForNextPanel = 8;

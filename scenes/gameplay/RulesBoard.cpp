@@ -46,7 +46,8 @@ void BuildRulesBoard(const Stage& stage) {
     Object& object = Object::Create("Rules board", kBoardSpot, kUp * kBoardYaw);
     AddScenery(object, "Stand", art::RulesBoard());
     object.Add<BoxCollider>(Vec3(art::kRulesFaceSize.x, 2, 0.2f), kUp);
-    Write(object.AddChild("Title", art::kRulesTitleCenter), "HOUSE RULES", 0.09f, art::kRulesTitleSize, theme::kDeepTeal);
+    Write(object.AddChild("Title", art::kRulesTitleCenter), "HOUSE RULES", 0.09f, art::kRulesTitleSize,
+          theme::kDeepTeal);
 
     auto& board = object.Add<HotelRulesBoardHandler>();
     board.DefaultColor = Rgb(0x5f8e96);

@@ -20,8 +20,11 @@ constexpr float kScannerYaw = -24;
 constexpr const char* kIdleStatus = "Waiting for luggage...";
 
 // Up out of the bag, round in front of the player, and down into the tunnel.
-const std::vector<Vec3> kWayOut = {
-    art::kScannerBagSpot + art::kScannedItemSpot, {0.45f, 1.6f, -0.35f}, {0.7f, 1.85f, -0.75f}, {0.5f, 2.2f, -0.5f}, {0.25f, 2.25f, -0.2f}};
+const std::vector<Vec3> kWayOut = {art::kScannerBagSpot + art::kScannedItemSpot,
+                                   {0.45f, 1.6f, -0.35f},
+                                   {0.7f, 1.85f, -0.75f},
+                                   {0.5f, 2.2f, -0.5f},
+                                   {0.25f, 2.25f, -0.2f}};
 
 Object& AddMachine(Object& corner) {
     Object& machine = AddModel(corner, kIdleStatus, art::Scanner());

@@ -1,13 +1,13 @@
-#include "tests/support/RunTest.h"
+#include "engine/HeadlessRun.h"
 
 #include "engine/io/Http.h"
 
-RunTest::RunTest(HeadlessHost::Options hostOptions) : options(std::move(hostOptions)) {
+HeadlessRun::HeadlessRun(HeadlessHost::Options hostOptions) : options(std::move(hostOptions)) {
     options.dataFolder = dataFolder.Path();
     Relaunch();
 }
 
-void RunTest::Relaunch() {
+void HeadlessRun::Relaunch() {
     const std::optional<double> clock = host ? std::optional(host->unixSeconds) : std::nullopt;
     runtime.reset();
     host.reset();
@@ -16,16 +16,16 @@ void RunTest::Relaunch() {
     runtime = std::make_unique<Runtime>(*host);
 }
 
-void RunTest::Step(int frames) {
+void HeadlessRun::Step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         runtime->Frame();
         Http::WaitForSockets(2);
     }
 }
 
-void RunTest::RunFor(double realSeconds) { Step(static_cast<int>(std::lround(realSeconds / host->frameSeconds))); }
+void HeadlessRun::RunFor(double realSeconds) { Step(static_cast<int>(std::lround(realSeconds / host->frameSeconds))); }
 
-bool RunTest::Eventually(const std::function<bool()>& condition, double withinRealSeconds) {
+bool HeadlessRun::Eventually(const std::function<bool()>& condition, double withinRealSeconds) {
     for (double waited = 0; !condition(); waited += host->frameSeconds) {
         if (waited >= withinRealSeconds) return false;
         Step();
@@ -33,7 +33,7 @@ bool RunTest::Eventually(const std::function<bool()>& condition, double withinRe
     return true;
 }
 
-int RunTest::TimesLogged(std::string_view text) const {
+int HeadlessRun::TimesLogged(std::string_view text) const {
     const auto holdsText = [&](const HeadlessHost::LogLine& line) { return line.text.find(text) != std::string::npos; };
     return static_cast<int>(std::ranges::count_if(host->log, holdsText));
 }

@@ -1,0 +1,36 @@
+#include <cstdio>
+#include <exception>
+
+#include "app/LaunchOptions.h"
+#include "engine/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/host/WindowHost.h"
+#include "engine/text/Fonts.h"
+#include "platform/Endpoints.h"
+#include "scenes/Catalogue.h"
+
+namespace {
+
+void Play(const LaunchOptions& options) {
+    WindowHost host({"TamselGames", "Hotel Tollmere", options.size, options.dataFolder, options.seed});
+    Runtime runtime(host);
+    Fonts::Load();
+    if (!options.backend.empty()) platform::Endpoints::Current().UseBackend(options.backend);
+    scenes::RegisterAll();
+    SceneManager::Load(options.scene);
+    while (runtime.Frame()) {
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto parsed = ParseLaunchOptions(argc, argv);
+    if (const int* status = std::get_if<int>(&parsed)) return *status;
+    try {
+        Play(std::get<LaunchOptions>(parsed));
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "{}\n", failure.what());
+        return 1;
+    }
+}

@@ -1,0 +1,16 @@
+#include "bench/tour/Tour.h"
+
+#include "engine/io/Files.h"
+#include "engine/io/Png.h"
+#include "engine/render/Rendering.h"
+
+Tour::Tour(std::filesystem::path pictureFolder, glm::ivec2 screenSize)
+    : Playthrough({.screenSize = screenSize, .graphics = true}), folder(std::move(pictureFolder)) {}
+
+void Tour::Picture(std::string_view name) const {
+    const std::filesystem::path file = folder / fmt::format("{}.png", name);
+    if (const auto failure = Files::Write(file, Png::Encode(Rendering::Screenshot()))) {
+        throw std::system_error(failure, file.string());
+    }
+    fmt::print("{}\n", file.string());
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "tests/playtest/Playthrough.h"
+
+// A playthrough that takes pictures. Each chapter gets a fresh one.
+class Tour : public Playthrough {
+public:
+    Tour(std::filesystem::path pictureFolder, glm::ivec2 screenSize);
+
+    // Writes the screen as it is to <name>.png.
+    void Picture(std::string_view name) const;
+
+private:
+    std::filesystem::path folder;
+};
+
+// The chapters, each in the source file of its name.
+void ShiftChapter(Tour& tour);
+void ToolsChapter(Tour& tour);

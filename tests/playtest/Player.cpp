@@ -1,0 +1,59 @@
+#include "tests/playtest/Player.h"
+
+#include "engine/core/Application.h"
+#include "engine/ui/ChildPlacer.h"
+#include "engine/ui/Ui.h"
+#include "tests/playtest/Playthrough.h"
+
+namespace {
+
+constexpr double kPatienceSeconds = 20;
+
+// The middle of a control of that name that a finger would reach.
+std::optional<Vec2> Reachable(std::string_view name) {
+    std::optional<Vec2> point;
+    FindObject([&](const Object& object) {
+        if (object.name != name || !Ui::IsShown(object)) return false;
+        const Vec2 middle = PlacementOf(object).ScreenRect().Center();
+        const Ref<Object> topmost = Ui::Raycast(middle);
+        if (topmost && topmost->IsInside(object)) point = middle;
+        return point.has_value();
+    });
+    return point;
+}
+
+}  // namespace
+
+void Player::Tap(std::string_view name) {
+    // Like a person, it lets a panel come to rest first.
+    std::optional<Vec2> seen;
+    const auto isSteady = [&] {
+        const std::optional<Vec2> before = std::exchange(seen, Reachable(name));
+        return seen && before && glm::distance(*seen, *before) < 1;
+    };
+    game.Await(fmt::format("a control \"{}\" that can be tapped", name), isSteady, kPatienceSeconds);
+    Tap(*seen);
+}
+
+void Player::Drag(Vec2 from, Vec2 to) {
+    using Phase = PointerEvent::Phase;
+    const int pointer = hands == Hands::Touch ? 0 : PointerEvent::kMouse;
+    for (const auto& [phase, share] :
+         {std::pair{Phase::Down, 0.f}, {Phase::Move, 0.5f}, {Phase::Move, 1.f}, {Phase::Up, 1.f}}) {
+        game.host->Send(PointerEvent{phase, Lerp(from, to, share), pointer});
+        game.Step();
+    }
+}
+
+void Player::Hold(Key key, double seconds) {
+    game.host->Send(KeyEvent{key, true});
+    game.Step();
+    game.RunFor(seconds);
+    game.host->Send(KeyEvent{key, false});
+    game.Step();
+}
+
+void Player::CloseAd() {
+    Tap("CloseAd");
+    game.Await("the game to go on", [] { return !Application::IsSuspended(); });
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/Object.h"
+#include "engine/input/InputEvent.h"
+
+class NpcHotelViolationsHandler;
+class Playthrough;
+
+// Has only what a person has: sees the screen, drags to aim, presses keys and taps buttons. That finds the faults which
+// calling methods hides: a collider in the way, a button under a panel, an event never wired.
+class Player {
+public:
+    enum class Hands { Touch, KeyboardAndMouse };
+
+    explicit Player(Playthrough& playthrough) : game(playthrough) {}
+
+    Hands hands = Hands::Touch;
+
+    // Waits until the control of that name shows and nothing covers it.
+    void Tap(std::string_view name);
+    void Tap(Vec2 point) { Drag(point, point); }
+    void Drag(Vec2 from, Vec2 to);
+    void Press(Key key) { Hold(key, 0); }
+    void Hold(Key key, double seconds);
+    // Closes the full-screen ad that is showing, or about to.
+    void CloseAd();
+
+    // At the desk, in PlayerAtDesk.cpp.
+    void AimAt(Vec3 point);
+    // At the middle of its collider.
+    void AimAt(const Object& object);
+    void AimAtGuest();
+    // The three actions, each by its control or its key.
+    void Interact() { Act("Interact", Key::F); }
+    void Use() { Act("Use", Key::Q); }
+    void Throw();
+    void InteractWith(std::string_view name);
+
+    // Until the next guest has arrived and the controls are lit.
+    NpcHotelViolationsHandler& AwaitGuest();
+    void Admit() { InteractWith("Admit"); }
+    void Refuse() { InteractWith("Refuse"); }
+    void CallGuard() { InteractWith("Guard"); }
+    void OpenCloseUp();
+
+    // Each clears one violation of the guest at the desk, and ends with empty hands.
+    void TakeCarriedItem();
+    void EmptyBag();
+    void SpraySmell();
+    void WipeNose();
+    void Deflate();
+    void Dress();
+    // All of those that the guest needs.
+    void ClearViolations();
+
+private:
+    void Act(std::string_view control, Key key);
+    void UseOnGuest(std::string_view tool);
+
+    Playthrough& game;
+};

@@ -1,0 +1,145 @@
+#include <stdexcept>
+
+#include "engine/render/Camera.h"
+#include "game/Layers.h"
+#include "game/guests/NpcHotelViolationsHandler.h"
+#include "game/player/InteractableMaker.h"
+#include "game/player/InteractionHandler.h"
+#include "game/tools/DangerousBagHandler.h"
+#include "game/tools/TollmereGameManager.h"
+#include "tests/playtest/Playthrough.h"
+
+namespace {
+
+// Too timid a guess only takes another drag.
+constexpr float kGuessedDegreesPerPixel = 0.4f;
+constexpr float kCloseEnoughDegrees = 0.6f;
+constexpr int kMostDrags = 40;
+
+NpcHotelViolationsHandler& Guest() {
+    const auto guest = OnCurrentGuest<NpcHotelViolationsHandler>();
+    if (!guest) throw std::runtime_error("There is no guest at the desk.");
+    return *guest;
+}
+
+Object& InView(std::string_view name) {
+    const Ref<Object> found =
+        FindObject([&](const Object& object) { return object.name == name && object.Get<Collider>(); });
+    if (!found) throw std::runtime_error(fmt::format("There is no \"{}\" to aim at.", name));
+    return *found;
+}
+
+}  // namespace
+
+void Player::AimAt(Vec3 point) {
+    const Vec2 middle = Vec2(game.host->ScreenSize()) / 2.f;
+    for (int drags = 0; drags < kMostDrags; ++drags) {
+        const Object& eye = Camera::Main()->Owner();
+        const Vec3 off = EulerAngles(LookRotation(point - eye.Position())) - EulerAngles(eye.Rotation());
+        const Vec2 degrees{std::remainder(off.y, 360.f), -off.x};
+        if (glm::length(degrees) < kCloseEnoughDegrees) return;
+        Drag(middle, middle + glm::clamp(degrees / kGuessedDegreesPerPixel, -middle * 0.9f, middle * 0.9f));
+        game.RunFor(0.3);
+    }
+    throw std::runtime_error("Dragging does not turn the view.");
+}
+
+void Player::AimAt(const Object& object) { AimAt(object.Get<Collider>()->WorldBounds().Center()); }
+
+void Player::AimAtGuest() { AimAt(Guest().Owner().Position() + kUp * 1.35f); }
+
+void Player::Act(std::string_view control, Key key) {
+    if (hands == Hands::Touch) return Tap(control);
+    game.AwaitShown(control);
+    Press(key);
+}
+
+void Player::Throw() {
+    Act("Throw", Key::E);
+    // Until the aim is back.
+    game.RunFor(0.6);
+}
+
+void Player::InteractWith(std::string_view name) {
+    Object& target = InView(name);
+    AimAt(target);
+    const Ref<IInteractable> wanted = target.Get<IInteractable>();
+    game.Await(
+        fmt::format("\"{}\" to be in focus", name), [&] { return InteractionHandler::Instance()->Focused() == wanted; },
+        2);
+    Interact();
+}
+
+NpcHotelViolationsHandler& Player::AwaitGuest() {
+    game.Await("a guest at the desk", [] {
+        const auto guest = OnCurrentGuest<InteractableMaker>();
+        return guest && guest->CanInteract() && TollmereGameManager::Instance()->acceptButton->CanInteract();
+    });
+    return Guest();
+}
+
+void Player::OpenCloseUp() {
+    AimAtGuest();
+    Interact();
+    game.AwaitShown("Close-up");
+}
+
+void Player::TakeCarriedItem() {
+    InteractWith("X-ray");
+    AimAt(*Guest().dangerousItems[Guest().DangerousItemId]);
+    Use();
+    Throw();
+}
+
+void Player::EmptyBag() {
+    InteractWith("Bag");
+    const DangerousBagHandler& view = *FindComponent<DangerousBagHandler>();
+    InteractWith(view.gb[Guest().DangerousLuggageId]->name);
+    game.Await("the item to be gone", [] { return !Guest().hotelRules.isDangerousLuggage; });
+    InteractWith(view.luggageScanner->name);
+}
+
+void Player::UseOnGuest(std::string_view tool) {
+    InteractWith(tool);
+    AimAtGuest();
+    Use();
+}
+
+void Player::SpraySmell() {
+    UseOnGuest("Spray");
+    game.Await("the smell to go", [] { return !Guest().hotelRules.isSmelling; });
+    Throw();
+}
+
+void Player::WipeNose() {
+    UseOnGuest("Cloth");
+    Throw();
+}
+
+void Player::Deflate() {
+    UseOnGuest("Needle");
+    game.Await("the guest to deflate", [] { return !Guest().hotelRules.isFat; });
+    Throw();
+}
+
+void Player::Dress() {
+    OpenCloseUp();
+    Tap("Clothes");
+    game.Await("the guest to be dressed", [] { return !Guest().hotelRules.isInUnderwear; });
+    Tap("Back");
+    game.RunFor(0.6);
+}
+
+void Player::ClearViolations() {
+    constexpr std::pair<bool HotelRules::*, void (Player::*)()> kRemedies[] = {
+        {&HotelRules::isHavingDangerousItem, &Player::TakeCarriedItem},
+        {&HotelRules::isDangerousLuggage, &Player::EmptyBag},
+        {&HotelRules::isFat, &Player::Deflate},
+        {&HotelRules::isSmelling, &Player::SpraySmell},
+        {&HotelRules::isRunnyNose, &Player::WipeNose},
+        {&HotelRules::isInUnderwear, &Player::Dress},
+    };
+    for (const auto& [rule, remedy] : kRemedies) {
+        if (Guest().hotelRules.*rule) (this->*remedy)();
+    }
+}

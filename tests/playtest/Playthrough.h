@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/HeadlessRun.h"
+#include "kit/Generic.h"
+#include "tests/playtest/Player.h"
+
+// The real game, headless, with a player before it. What does not go as asked throws std::runtime_error.
+class Playthrough : public HeadlessRun {
+public:
+    explicit Playthrough(HeadlessHost::Options hostOptions = {});
+
+    // Starts in that scene, as the launch option does. A second call ends the run first and keeps its data folder.
+    void Launch(std::string_view scene = "SplashScreen");
+    // Launches straight into the gameplay scene.
+    void BeginShift(GameMode mode = GameMode::ClassicMode);
+    // The same, for a player whose save file says that the onboarding is due.
+    void BeginOnboarding();
+
+    // Like Eventually, but it insists. `what` completes "Waited in vain for".
+    void Await(std::string_view what, const std::function<bool()>& condition, double withinRealSeconds = 60);
+    void AwaitShown(std::string_view name);
+    // Until the scene is active and has faded in.
+    void AwaitScene(std::string_view scene);
+
+    Player player{*this};
+
+private:
+    bool launched = false;
+};
+
+// The interface object of that name which can be seen, if there is one.
+Ref<Object> Shown(std::string_view name);
+inline bool IsShown(std::string_view name) { return static_cast<bool>(Shown(name)); }
+// Whether a label that can be seen contains the text.
+bool ScreenSays(std::string_view text);
