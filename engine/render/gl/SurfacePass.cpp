@@ -40,11 +40,10 @@ SurfacePass::Features SurfacePass::FeaturesFor(const DrawItem& item, const View&
     const bool isClose = distance < kCloseRange;
     const bool looksFine = item.grain == Grain::Fine || glm::length(item.bounds.Size()) < distance / 4;
     const bool isWideAndClose = isClose && item.isScenery && !looksFine;
+    const int leastTaps = looksFine && !isClose ? 0 : 1;
     return {.textured = item.material->texture != nullptr,
             .lightsEachPixel = isClose && item.grain != Grain::Broad && view.detail.lightsEachPixel,
-            .shadowTaps = isWideAndClose          ? view.detail.shadowTaps
-                          : isClose || !looksFine ? 1
-                                                  : 0};
+            .shadowTaps = isWideAndClose ? view.detail.shadowTaps : leastTaps};
 }
 
 void SurfacePass::Draw(View& view, const DrawList& list, const std::vector<DrawItem>& items) {
