@@ -1,5 +1,6 @@
 #include "kit/GameManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "kit/LMFSettings.h"
 #include "kit/gameplay/LMF_GameController.h"
@@ -29,4 +30,30 @@ void GameManager::InitializeGame() {
 void GameManager::InitializeGC() {
     const Ref<Object> tagged = FindTagged("GameController");
     GC = tagged ? tagged->Get<LMF_GameController>() : nullptr;
+}
+
+void GameManager::ObjectiveComplete() {
+    if (Objectives < 0) return;
+    if (Objectives > 0) --Objectives;
+    if (GC) GC->CheckLevelStatus(0);
+}
+
+void GameManager::GameLoose(int reasonIndex) {
+    if (CurrentGameState == GameState::GameLoose) return Log::Warning("Game loose is being called multiple times !");
+    CurrentGameState = GameState::GameLoose;
+    if (GC) GC->CheckLevelStatus(reasonIndex);
+}
+
+void GameManager::TaskComplete() {
+    if (GC) GC->TaskComplete();
+}
+
+void GameManager::DayComplete() {
+    if (CurrentGameState == GameState::GameWin) return Log::Warning("Day Complete is being called multiple times !");
+    CurrentGameState = GameState::GameWin;
+    if (GC) GC->DayComplete();
+}
+
+void GameManager::SwitchPlayer(int index, bool active) {
+    if (GC) GC->SwitchPlayer(index, active);
 }

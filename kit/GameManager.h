@@ -21,6 +21,17 @@ public:
     // Looks for the controller on the object tagged "GameController".
     void InitializeGC();
 
+    // These drive the kit's own modes. Without a controller, only the count and the state change.
+    void ObjectiveComplete();
+    void GameLoose(int reasonIndex);
+    void TaskComplete();
+    void DayComplete();
+    // The index is from 1. With `active`, the player who was in play is switched off.
+    void SwitchPlayer(int index, bool active);
+    // These two leave the time scale alone.
+    void PauseTimer() { CurrentGameState = GameState::GamePaused; }
+    void ResumeTimer() { CurrentGameState = GameState::GameResumed; }
+
     Event<> OnGameInitialized;
     int CurrentLevel = 1;  // From 1, like CurrentPlayer.
     int SandboxLevel = 0;

@@ -24,6 +24,7 @@ bool SceneController::BeginLeaving() {
 }
 
 void SceneController::LeaveFor(Scenes target) {
+    if (target == Scenes::GamePlay && GamePlayScene) return FadeSystem::Instance()->LoadScene(*GamePlayScene);
     if (EnableLoadingScreen) GameManager::Instance().NextSceneToLoad = target;
     FadeSystem::Instance()->LoadScene(NameOf(EnableLoadingScreen ? Scenes::LoadingScreen : target));
 }

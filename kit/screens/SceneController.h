@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/core/Object.h"
 #include "kit/Generic.h"
 
@@ -8,6 +11,9 @@ class SceneController : public Component {
 public:
     // Scene changes go by way of the loading screen.
     bool EnableLoadingScreen = false;
+    // The scene that this one means by Scenes::GamePlay, if it is not the one of that name. It is entered directly,
+    // because the loading screen knows only the members of Scenes.
+    std::optional<std::string> GamePlayScene;
 
     void ButtonPressed();
 
