@@ -32,7 +32,8 @@ Shape HoodAwning(float radius) {
 
 Shape ArchedWindow() {
     const Vec2 size(1.6f, 2.6f);
-    const Shape curtain = Polygon({{0.8f, 0}, {0.8f, 1.9f}, {0.25f, 1.9f}, {0.42f, 1.1f}, {0.68f, 0.7f}, {0.58f, 0}});
+    const Shape curtain = Polygon(
+        {{0.8f, 0}, {0.8f, 1.8f}, {0.56f, 2.36f}, {0, 2.6f}, {0.12f, 1.9f}, {0.34f, 1.25f}, {0.68f, 0.7f}, {0.58f, 0}});
     return {
         Polygon(Arch(size + 0.26f)).Painted(kIvory).At(0, -0.12f, -0.02f),
         Pane(Polygon(Arch(size)), true).At(0, 0, -0.03f),

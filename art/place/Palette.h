@@ -16,6 +16,6 @@ inline constexpr Color kStone = Rgb(0xcfc6bd), kSlate = Rgb(0x5c667d), kCharcoal
 
 inline constexpr Paint kBrass{Rgb(0xf2b838), 0.9f, 0.12f};
 inline constexpr Paint kSteel{Rgb(0xd3dce6), 0.9f, 0.08f};
-inline constexpr Paint kLampLight = Glowing(Rgb(0xfff0c0));
+inline constexpr Paint kLampLight = Glowing(Rgb(0xffeaa0));
 
 }  // namespace art::palette

@@ -44,7 +44,7 @@ Shape Window(Vec2 size, Color frame, bool lit) {
 
 Shape Valance(float width, int count, Color even, Color odd) {
     const float radius = width / count / 2;
-    Outline scallop = Arc({0, -radius * 0.5f}, radius, 180, 360, 3);
+    Outline scallop = Arc({0, -radius * 0.5f}, radius, 180, 360, 4);
     scallop.insert(scallop.end(), {{radius, 0}, {-radius, 0}});
     const Shape flap = Polygon(scallop).TwoSided();
     Shape valance;

@@ -29,7 +29,10 @@ struct Furnishing {
 
 const std::vector<Furnishing>& Furnishings() {
     static const std::vector<Furnishing> furnishings{
-        {"Lamp", art::StreetLamp, {0.3f, 4, 0.3f}, {{-4.5f, -4.5f}, {-4.5f, 1.6f, 180}, {-4.5f, 9.5f}, {-4.5f, 18.5f}}},
+        {"Lamp",
+         art::StreetLamp,
+         {0.3f, 4, 0.3f},
+         {{-4.5f, -4.5f}, {-4.7f, 1.95f, 180}, {-4.5f, 9.5f}, {-4.5f, 18.5f}}},
         {"Palm", art::PalmTree, {0.9f, 4, 0.9f}, {{-4.2f, 6.6f, 60, 1.05f}, {-4.2f, 15, 200}, {3.6f, -4.5f, 180}}},
         {"Topiary", art::DoorTopiary, {0.7f, 2, 0.7f}, {{4.45f, 3.05f}, {4.45f, 6.95f}}},
         {"Flowers",
