@@ -66,10 +66,26 @@ struct VTSettings {
     GameAnalyticsIDs* GameAnalyticsIDsOf(Shared::Platforms store);
     std::string* TenjinSDKKeyOf(Shared::Platforms store);
 
-    // For tooling, which defines one build symbol for each service's folder.
+    // For tooling, which defines one build symbol for each service's folder and edits the fields through these.
     struct SdkDefine {
         std::string DirectoryPath, DefineSymbol;
     };
+    std::vector<Networks>& NetworkPriority() { return networkPriority; }
+    BannerSizes& BannerSize() { return bannerSize; }
+    LevelPlayIDs& LevelPlayAdUnits_Google() { return levelPlayIDs_Google; }
+    LevelPlayIDs& LevelPlayAdUnits_Amazon() { return levelPlayIDs_Amazon; }
+    LevelPlayIDs& LevelPlayAdUnits_Apple() { return levelPlayIDs_Apple; }
+    AdMobIDs& AdmobIDs_Google() { return admobIDs_Google; }
+    AdMobIDs& AdmobIDs_Amazon() { return admobIDs_Amazon; }
+    AdMobIDs& AdmobIDs_Apple() { return admobIDs_Apple; }
+    GameAnalyticsIDs& GameAnalyticsIDs_Google() { return gameAnalyticsIDs_Google; }
+    GameAnalyticsIDs& GameAnalyticsIDs_Amazon() { return gameAnalyticsIDs_Amazon; }
+    GameAnalyticsIDs& GameAnalyticsIDs_Apple() { return gameAnalyticsIDs_Apple; }
+    std::string& GadsmeAPIKey() { return gadsmeAPIKey; }
+    std::string& TenjinSDKKey_Google() { return tenjinSDKKey_Google; }
+    std::string& TenjinSDKKey_Apple() { return tenjinSDKKey_Apple; }
+    bool& RemoteConfig() { return remoteConfig; }
+    Shared::RemoteNetworks& RemoteNetwork() { return remoteNetwork; }
     // Tooling calls these two, and they have nothing to do.
     void GetMediationKeys() {}
     void ResetVT() {}

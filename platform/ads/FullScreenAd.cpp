@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "engine/animation/Tween.h"
-#include "engine/input/Input.h"
 #include "platform/SystemUi.h"
 #include "platform/ads/TestProduct.h"
 
@@ -16,12 +15,10 @@ void FullScreenAd::OnCreate() {
     button.shadow = {kBlack.WithAlpha(0.25f), {0, -3}, 10};
     RectOf(button).Pin(Anchor::kTopRight, {-28, -24});
     Glyph(button.Owner(), Icon("close"), 38, kInk);
-    button.Owner().Add<Button>().onClick.Wire(*this, &FullScreenAd::Close);
+    Button& closeButton = button.Owner().Add<Button>();
+    closeButton.onClick.Wire(*this, &FullScreenAd::Close);
+    closeButton.shortcut = Key::Escape;
     if (reward) StartRoutine(CountDown());
-}
-
-void FullScreenAd::OnFrame() {
-    if (Input::WasPressed(Key::Escape)) Close();
 }
 
 Routine FullScreenAd::CountDown() {

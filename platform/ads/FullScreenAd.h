@@ -18,7 +18,6 @@ public:
 
 private:
     void OnCreate() override;
-    void OnFrame() override;
     Routine CountDown();
     void Close();
 

@@ -15,7 +15,11 @@ namespace {
 // In the order of ScreenAnchor.
 constexpr Vec2 kAnchors[] = {Anchor::kTopLeft,    Anchor::kTop,    Anchor::kTopRight,   Anchor::kCenter,
                              Anchor::kBottomLeft, Anchor::kBottom, Anchor::kBottomRight};
-constexpr float kRectangleMargin = 16;
+
+// From the edge of the screen.
+float MarginOf(AdFormat format) {
+    return format == AdFormat::MediumRectangle ? 16 : format == AdFormat::Banner ? 4 : 0;
+}
 
 Object& AdScreen(AdFormat format, SystemUi::Level level) {
     return SystemUi::Screen(fmt::format("TestAd {}", NameOf(format)), level);
@@ -61,9 +65,8 @@ void TestAd::ShowView(Vec2 size) {
     if (!view) {
         view = AdScreen(format, SystemUi::Level::AdView);
         const Vec2 corner = kAnchors[static_cast<std::size_t>(anchor)];
-        const float margin = format == AdFormat::MediumRectangle ? kRectangleMargin : 0;
         Object& frame = view->AddChild("AdFrame");
-        frame.Add<RectTransform>().Resize(size).Pin(corner, (Anchor::kCenter - corner) * 2.f * margin);
+        frame.Add<RectTransform>().Resize(size).Pin(corner, (Anchor::kCenter - corner) * 2.f * MarginOf(format));
         Draw(frame, size);
     }
     view->SetActive(true);

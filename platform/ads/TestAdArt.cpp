@@ -125,18 +125,18 @@ void Banner(Object& frame, const Creative& creative) {
     Image& ground = Ground(frame, creative.product, 10);
     ground.shadow = {kBlack.WithAlpha(0.3f), {}, 5};
     Tile(frame, creative.product, 38).Pin(Anchor::kLeft, {7, 0});
-    LeftText(frame, creative.product.name, {140, 25}, true, kWhite).Pin(Anchor::kTopLeft, {54, -3});
-    LeftText(frame, creative.product.slogan, {240, 17}, true, kSoftWhite).Pin(Anchor::kBottomLeft, {54, 6});
-    Tag(frame, 17).Pin(Anchor::kTopRight, {-132, -7});
+    LeftText(frame, creative.product.name, {140, 24}, true, kWhite).Pin(Anchor::kTopLeft, {54, -4.5f});
+    LeftText(frame, creative.product.slogan, {240, 17}, true, kSoftWhite).Pin(Anchor::kBottomLeft, {54, 5});
+    Tag(frame, 17).Pin(Anchor::kTopRight, {-132, -8});
     Action(frame, creative, {116, 36}, kPaper, creative.product.dark).Pin(Anchor::kRight, {-8, 0});
 }
 
 void Rectangle(Object& frame, const Creative& creative) {
     Ground(frame, creative.product, 16).shadow = kCardShadow;
     Object& emblem = frame.AddChild("Emblem");
-    emblem.Add<RectTransform>().offset = {0, 56};
-    Halo(emblem, 122);
-    Tile(emblem, creative.product, 66);
+    emblem.Add<RectTransform>().offset = {0, 60};
+    Halo(emblem, 110);
+    Tile(emblem, creative.product, 60);
     Tag(frame, 18).Pin(Anchor::kTopLeft, {12, -12});
     RectOf(Text(frame, creative.product.name, {276, 40}, {.size = 31, .bold = true}, kWhite)).offset = {0, -20};
     RectOf(Text(frame, creative.product.slogan, {276, 22}, {.size = 15, .bold = true}, kSoftWhite)).offset = {0, -48};

@@ -30,7 +30,7 @@ public:
     static GameAnalyticsSdk& Current();
     virtual ~GameAnalyticsSdk() = default;
 
-    // The service puts whatever components it needs on `holder`.
+    // The service keeps `holder` for the run, with whatever components it needs on it.
     virtual void Initialize(Object& holder) = 0;
 
     virtual void DesignEvent(const std::string& name) = 0;

@@ -1,4 +1,5 @@
 #include "engine/core/EnumNames.h"
+#include "engine/core/Object.h"
 #include "engine/core/PerRun.h"
 #include "platform/analytics/EventJournal.h"
 #include "platform/analytics/GameAnalyticsSdk.h"
@@ -9,7 +10,10 @@ namespace {
 // Writes GameAnalytics' events to the journal.
 class GameAnalyticsStandIn : public GameAnalyticsSdk {
 public:
-    void Initialize(Object&) override { Record("session_start"); }
+    void Initialize(Object& holder) override {
+        holder.KeepAcrossScenes();
+        Record("session_start");
+    }
 
     void DesignEvent(const std::string& name) override { Record(name); }
 

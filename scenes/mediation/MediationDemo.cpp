@@ -74,7 +74,7 @@ void AddHeader(Object& screen, VT_Demo& demo) {
 
 void AddLevelPlay(Object& parent, VT_Demo& demo) {
     const auto panel = Section(parent, "LevelPlay", kNetworkPanelWidth);
-    Line(panel, Icon("page-layout-footer"), "Banner", "Banner")
+    Line(panel, Icon("view-day"), "Banner", "Banner")
         .AddViewButtons(demo.ShowBannerLevelPlayButton, demo.HideBannerLevelPlayButton,
                         demo.DestroyBannerLevelPlayButton);
     Line(panel, Icon("crop-landscape"), "Rectangle", "LevelPlay Rectangle")
@@ -115,6 +115,7 @@ void AddOthers(Object& screen, VT_Demo& demo) {
     const Line failure(column, Icon("alert"), "Fail mediation", "");
     Note(failure.row, "not wired");
     demo.FailMediationToggle = ToggleSwitch(failure.row, "Fail mediation");
+    demo.FailMediationToggle->SetOnWithoutNotify(false);
     demo.FailMediationToggle->interactable = false;
 }
 
@@ -135,13 +136,13 @@ void Build() {
     demo.Version = Application::Version();
 
     Object& screen = Screen("Demo");
-    Backdrop(screen, "Ground", kTeal.Shaded(0.7f))->bottomColor = kDeepTeal;
+    Backdrop(screen, "Ground", kNight)->bottomColor = kTeal;
     AddHeader(screen, demo);
     const auto networks = Row(screen).Pin(Anchor::kTop, {0, -88});
     AddLevelPlay(networks, demo);
     AddAdMob(networks, demo);
     AddOthers(screen, demo);
-    AddOverlays(screen, demo);
+    AddOverlays(Screen("Overlays", kDialogOrder), demo);
 }
 
 }  // namespace

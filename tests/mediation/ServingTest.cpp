@@ -174,7 +174,7 @@ TEST_F(Serving, ViewsStandWhereTheServerSays) {
     Ads().ShowAd(AdType::MediumRectangle, PlacementNames::MediumRectangle);
     Ads().ShowAd(AdType::NativeOverlay, PlacementNames::PauseScreen);
     RunFor(0.1);
-    EXPECT_EQ(FrameOf("TestAd Banner").Center(), Vec2(640, 25));
+    EXPECT_EQ(FrameOf("TestAd Banner").Center(), Vec2(640, 29));
     EXPECT_EQ(FrameOf("TestAd MediumRectangle").max, Vec2(1264, 704));
     EXPECT_EQ(FrameOf("TestAd NativeOverlay").max, Vec2(1280, 360));
 }

@@ -36,7 +36,9 @@ protected:
         RunFor(2);
     }
 
-    static bool IsUsable(std::string_view name) { return FindNamed(name) && FindNamed(name)->Get<Button>()->interactable; }
+    static bool IsUsable(std::string_view name) {
+        return FindNamed(name) && FindNamed(name)->Get<Button>()->interactable;
+    }
     static std::string TextOf(std::string_view name) { return FindNamed(name)->Get<Label>()->Text(); }
 };
 
@@ -92,7 +94,8 @@ TEST_F(MediationDemo, EachNetworkShowsItsInterstitialAndAWatchedVideoPays) {
 TEST_F(MediationDemo, NoSecretIsLoggedAndTheSignatureStaysWithItsHost) {
     LoopbackServer backend, elsewhere;
     backend.Script("/lmf/project", {Reply::RedirectTo(elsewhere.Address() + "/moved")});
-    elsewhere.Script("/moved", {Reply::Ok(R"({"AdConfigs": [{"Platform": "Google", "ConfigData": {"NetworkPriority": "[1]"},
+    elsewhere.Script("/moved",
+                     {Reply::Ok(R"({"AdConfigs": [{"Platform": "Google", "ConfigData": {"NetworkPriority": "[1]"},
         "AdIds": {"ISKey": "open", "GASecretKey": "hush1", "GadsmeAPIKey": "hush2", "TenjinSDKKey": "hush3"}}]})")});
     platform::Endpoints::Current().UseBackend(backend.Address());
     VT_Demo& demo = *FindComponent<VT_Demo>();
