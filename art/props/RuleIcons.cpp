@@ -69,4 +69,25 @@ TexturePtr NotHumanIcon() {
     return icon;
 }
 
+TexturePtr BombIcon() {
+    static const TexturePtr icon = Stencil({
+        Disc(0.7f, -0.15f, -0.25f),
+        Quad({0.4f, 0.3f}).Turned(0, 0, -35).At(0.27f, 0.36f, 0),
+        Tube(Curve({{0.3f, 0.4f, 0}, {0.48f, 0.68f, 0}, {0.7f, 0.72f, 0}}), 0.045f),
+        Polygon(Star(7, 0.27f, 0.11f)).At(0.78f, 0.76f, 0),
+        Hole(Tube(Curve({{-0.62f, -0.25f, 0}, {-0.5f, 0.07f, 0}, {-0.2f, 0.22f, 0}}), 0.035f)),
+    });
+    return icon;
+}
+
+TexturePtr BeeIcon() {
+    static const TexturePtr icon = Stencil({
+        Polygon(Teardrop(0.38f, 0.95f)).Turned(0, 0, 180).At(0, -0.05f, 0),
+        Hole(Quad({0.8f, 0.08f}).Row(2, {0, 0.28f, 0}).At(0, -0.3f, 0)),
+        SetOff(Disc(0.27f, 0, 0.5f) + Tube({{0.1f, 0.7f, 0}, {0.3f, 0.98f, 0}}, 0.035f).Paired()),
+        SetOff(Disc(0.4f, 0, 0).Scaled({1, 0.58f, 1}).Turned(0, 0, 18).At(0.66f, 0.2f, 0).Paired()),
+    });
+    return icon;
+}
+
 }  // namespace art

@@ -11,4 +11,8 @@ TexturePtr FatIcon();
 TexturePtr SmellIcon();
 TexturePtr NotHumanIcon();
 
+// In the same manner, for the HUD's two extras.
+TexturePtr BombIcon();
+TexturePtr BeeIcon();
+
 }  // namespace art

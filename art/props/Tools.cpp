@@ -46,7 +46,7 @@ MeshPtr XrayViewer() {
 
 MeshPtr XrayLens() {
     static const MeshPtr mesh = Polygon(RoundedRectangle(kLensSize, 0.05f, 4))
-                                    .Painted({kXrayGreen.WithAlpha(0.16f), 0.8f, 0.8f})
+                                    .Painted({kXrayGreen.Shaded(0.45f).WithAlpha(0.2f), 0.8f, 0.8f})
                                     .TwoSided()
                                     .At(kXrayLensCenter)
                                     .Finish();

@@ -16,12 +16,12 @@ void LineUp(Tour& tour) {
     int place = 0;
     for (const Ref<Object>& guest : FindAllTagged(Tag::Npc)) {
         guest->SetActive(false);
-        guest->SetLocal({{-1.1f + 0.45f * (place % 2), 0, 6 + 0.52f * place}, Euler(0, -90, 0)});
+        guest->SetLocal({{-0.7f + 0.48f * place, 0, 4.2f + 0.6f * (place % 2)}, Euler(0, 180, 0)});
         guest->SetActive(true);
         ++place;
     }
-    Object::Create("Photographer", {-6.6f, 1.5f, 8.35f}, {3, 90, 0}).Add<VirtualCamera>().fieldOfView = 35;
-    FindNamed("Hud")->SetActive(false);
+    Object::Create("Photographer", {1.46f, 1.5f, 0.4f}, {4, 0, 0}).Add<VirtualCamera>().fieldOfView = 44;
+    for (const char* inTheWay : {"Hud", "Guard"}) FindNamed(inTheWay)->SetActive(false);
     tour.RunFor(1);
     tour.Picture("line-up");
 }
@@ -34,7 +34,7 @@ void ShiftChapter(Tour& tour) {
     tour.RunFor(3);
     tour.Picture("shift-start");
     player.AwaitGuest();
-    tour.RunFor(0.5);
+    player.AimAt({0.03f, 1.6f, 0});
     tour.Picture("desk");
 
     player.ClearViolations();

@@ -1,4 +1,5 @@
 #include "art/effects/Effects.h"
+#include "engine/animation/Tween.h"
 #include "game/ads/PanelAds.h"
 #include "game/tools/NpcClothsHandler.h"
 #include "game/ui/AnyPanelOpenSfx.h"
@@ -77,6 +78,17 @@ void AddButtons(const Stage& stage, Object& panel, Object& passport) {
         .Add<LookAtNpcEndHandler>();
 }
 
+// The narrower lens alone would leave the guest small, so the camera also leans over the desk.
+void LeanIn(const Stage& stage, AnyPanelOpenSfx& panel) {
+    constexpr float kPortraitDistance = 1.6f, kSeconds = 0.35f;
+    const Ref<Object> lens = stage.hud.cam->Owner();
+    panel.enable.Wire([lens, eyes = stage.hub.mainCamera, spot = stage.line.player] {
+        const Vec3 way = spot->Position() - eyes->Position();
+        Tween::LocalMove(*lens, kForward * std::max(std::hypot(way.x, way.z) - kPortraitDistance, 0.f), kSeconds);
+    });
+    panel.disable.Wire([lens] { Tween::LocalMove(*lens, {}, kSeconds); });
+}
+
 }  // namespace
 
 void BuildCloseUp(const Stage& stage, Object& screen, Object& controls) {
@@ -91,6 +103,7 @@ void BuildCloseUp(const Stage& stage, Object& screen, Object& controls) {
     stage.PlayOn(events.enable.Wire(controls, &Object::SetActive, false), Sound::PanelOpen);
     events.disable.Wire(controls, &Object::SetActive, true).Wire(passport, &Object::SetActive, false);
     stage.PlayOn(events.disable, Sound::PanelClose);
+    LeanIn(stage, events);
 }
 
 }  // namespace scenes

@@ -1,5 +1,6 @@
 #include "art/effects/Effects.h"
 #include "art/props/Bees.h"
+#include "art/props/RuleIcons.h"
 #include "art/props/Tools.h"
 #include "game/ads/AdIntervalManager.h"
 #include "game/ads/PanelAds.h"
@@ -28,9 +29,9 @@ namespace {
 constexpr Vec3 kHiveSpot{3.4f, 0, -1.2f};
 constexpr int kBees = 6;
 
-Widget<Button> AddExtraButton(Object& panel, const char* name, Sprite sprite, float x) {
-    const auto button = IconButton(panel, name, std::move(sprite), {.size = 68, .caption = name});
-    button.Pin(Anchor::kTopLeft, {kMargin + x, -100}).Owner().Get<Image>()->SetEnabled(false);
+Widget<Button> AddExtraButton(Object& panel, const char* name, Sprite sprite, float y) {
+    const auto button = IconButton(panel, name, std::move(sprite), {.size = 64});
+    button.Pin(Anchor::kTopRight, {-kMargin - 4, -y}).Owner().Get<Image>()->SetEnabled(false);
     const auto price = Row(button).CenterOn(Anchor::kTopRight, {-6, -6});
     Ground(price, kGold, 8, {5, 2});
     Text(price, "AD", {.size = 14, .color = kInk, .bold = true});
@@ -45,7 +46,7 @@ Object& ExplosionTemplate() {
 }
 
 void AddBomb(const Stage& stage, Button& button) {
-    Object& hand = AddHand(stage, "Bomb in hand", nullptr, {0.26f, -0.3f, 0.6f});
+    Object& hand = AddHand(stage, "Bomb in hand");
     Object& held = AddModel(hand, "Bomb", art::Bomb(), kUp * (art::kBombRadius + 0.03f));
     art::AddFuseSparks(held.AddChild("Fuse", art::kBombFuseTip));
     hand.Add<BombActionHandler>().AnyEventOnDisable.Wire(button.Owner(), &Object::SetActive, true);
@@ -83,7 +84,7 @@ void AddBees(Button& button, Button& bombButton) {
 }
 
 void AddAdCountdown(Object& panel) {
-    const auto notice = Row(panel, 10).Pin(Anchor::kTopRight, {-kMargin, -112}).Named("Ad notice").Hidden();
+    const auto notice = Row(panel, 10).Pin(Anchor::kTopLeft, {kMargin, -150}).Named("Ad notice").Hidden();
     Ground(notice, kGlass, Image::kRound, {20, 10}).raycastTarget = false;
     PopIn(notice);
     Picture(notice, Sprite(Icon("coffee"), kGold), 28);
@@ -110,8 +111,8 @@ void AddAdsToDialogs(const GameShell& shell) {
 }  // namespace
 
 void BuildExtras(const Stage& stage, Object& panel, const GameShell& shell) {
-    const auto bomb = AddExtraButton(panel, "Bomb", Icon("bomb"), 0);
-    const auto bees = AddExtraButton(panel, "Bees", Icon("bug"), 88);
+    const auto bomb = AddExtraButton(panel, "Bomb", art::BombIcon(), 116);
+    const auto bees = AddExtraButton(panel, "Bees", art::BeeIcon(), 196);
     stage.hub.bombBtn = stage.hud.bombButton = bomb.Owner().Get<Image>();
     stage.hub.beeBtn = stage.hud.beeButton = bees.Owner().Get<Image>();
     AddBomb(stage, *bomb);

@@ -40,7 +40,8 @@ Stage SetStage() {
     auto& movement = body.Add<PlayerMovement>();
 
     Object& head = body.AddChild("Head", kUp * kEyeHeight);
-    auto& camera = head.AddChild("Camera").Add<Camera>();
+    Object& lens = head.AddChild("Lens");
+    auto& camera = lens.AddChild("Camera").Add<Camera>();
     camera.foregroundMask = {Layer::PlayerHands};
 
     auto& aim = body.Add<InteractionHandler>();
@@ -50,7 +51,7 @@ Stage SetStage() {
 
     Object& shift = Object::Create("Shift");
     auto& hud = shift.Add<UIManager>();
-    hud.cam = head.Add<VirtualCamera>();
+    hud.cam = lens.Add<VirtualCamera>();
     hud.Main_Cam = camera;
 
     auto& hub = shift.Add<TollmereGameManager>();

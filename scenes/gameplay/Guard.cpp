@@ -10,7 +10,7 @@ namespace scenes {
 namespace {
 
 // From his post, where he faces the player, to an arm's length from the guest.
-const std::vector<Vec3> kGuardsWay = {{1.75f, 0, 1.75f}, {1.5f, 0, 1.1f}, {1.4f, 0, 0.25f}, {1, 0, 0.05f}};
+const std::vector<Vec3> kGuardsWay = {{1.5f, 0, 2.5f}, {1.36f, 0, 1.8f}, {1.4f, 0, 0.95f}, {1.12f, 0, 0.7f}};
 
 }  // namespace
 
@@ -35,7 +35,7 @@ void BuildGuard(const Stage& stage) {
         .Wire(stage.hub, &TollmereGameManager::DisableDecisionButtons);
     stage.hub.securityGuard = guard._interactableMaker;
 
-    const Ref<ParticleSystem> stars = art::AddPunchStars(body.AddChild("Stars", {0, 1.4f, 1}));
+    const Ref<ParticleSystem> stars = art::AddPunchStars(body.AddChild("Stars", {0, 1.4f, 1.45f}));
     OnRise(
         body, [punch = guard.punchSfx] { return punch->IsPlaying(); }, [stars] { stars->Play(); });
     OnChange(

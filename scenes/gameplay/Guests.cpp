@@ -163,13 +163,13 @@ void AddTreatments(const Stage& stage, Object& guest, const art::GuestModel& mod
 void AddCloseUp(Object& guest, const art::GuestModel& model) {
     auto& closeUp = guest.Add<LookAtNpcHandler>();
     // Not on a bone: the camera would shake with every breath.
-    closeUp.lookTarget = guest.AddChild("Look target", kUp * 1.4f);
+    closeUp.lookTarget = guest.AddChild("Look target", kUp * 1.47f);
     guest.Add<Caption>("Check the passport and clothes");
     auto& interactable = guest.Add<InteractableMaker>();
     interactable.isRootChildrenProfileForOutline = true;
     interactable.anyEvent.Wire(closeUp, &LookAtNpcHandler::LookAtNpcStart);
 
-    Object& booth = Hidden(model.head->AddChild("Photo camera", {0, -0.04f, 1.5f}, {0, 180, 0}));
+    Object& booth = Hidden(model.head->AddChild("Photo camera", {0, 0.02f, 1.5f}, {0, 180, 0}));
     auto& camera = booth.Add<Camera>();
     camera.SetEnabled(false);
     camera.fieldOfView = 32;

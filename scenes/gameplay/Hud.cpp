@@ -30,16 +30,20 @@ void AddLook(const Stage& stage, Object& screen) {
 }
 
 void AddScores(Object& screen) {
-    const auto row = Row(screen, 12).Pin(Anchor::kTopLeft, {kMargin, -kMargin});
-    Chip(row, kCoinSprite, "").root.Named("Coins").Owner().Add<CashTextHandler>();
+    const auto scores = Column(screen, 10).Pin(Anchor::kTopLeft, {kMargin, -kMargin});
+    scores->alignX = Align::Start;
+    Chip(scores, kCoinSprite, "").root.Named("Coins").Owner().Add<CashTextHandler>();
 
-    const ChipParts wrong = Chip(row, Sprite(Icon("alert-circle"), kBad), "0");
-    Text(wrong.root, "of 3 mistakes", {.size = kSmallText, .color = kMuted});
+    const ChipParts wrong = Chip(scores, Sprite(Icon("alert-circle"), kBad), "0");
+    wrong.amount.Width(18);
+    Text(wrong.root, "of 3", {.size = kSmallText + 2, .color = kMuted});
     wrong.root.Named("Wrong decisions").Owner().Add<WrongDecisionHandler>().wrongDecisionText = wrong.amount;
 }
 
 void AddSpeechBubble(const Stage& stage, Object& screen) {
-    const auto bubble = Row(screen, 12).Pin(Anchor::kTop, {0, -104}).Named("Dialogue").Hidden();
+    // The onboarding's cards take the top of the screen.
+    const float fromTop = OnBoardingManager::IsDue() ? 104 : kMargin;
+    const auto bubble = Row(screen, 12).Pin(Anchor::kTop, {0, -fromTop}).Named("Dialogue").Hidden();
     Ground(bubble, kCream, Image::kRound, {26, 12}).shadow = {kNight.WithAlpha(0.3f), {0, -3}, 10};
     bubble.Owner().Get<Image>()->raycastTarget = false;
     Box(bubble, {18, 18}, kCream, 3).CenterOn(Anchor::kBottom).Owner().SetLocalRotation(Euler(0, 0, 45));
@@ -81,38 +85,36 @@ void AddControls(const Stage& stage, Object& controls) {
     stage.aim.centerKnob = dot;
 }
 
-// What to do with the tool in hand, or else what the thing under the aim is for.
-std::string_view CurrentHint(const TollmereGameManager& hub, const InteractionHandler& aim) {
+// What to do with the tool in hand, or else what the thing under the aim is for, or else how to aim.
+std::string_view CurrentHint(const TollmereGameManager& hub, const InteractionHandler& aim, bool hasLooked) {
     for (const Ref<Object>& tool : hub.tableObjects) {
         if (!tool->IsActiveSelf()) return tool->Get<Caption>()->held;
     }
+    if (!hasLooked) return "Drag to look round. Aim the dot at a tool, the bag or a button.";
     const auto* focused = dynamic_cast<const InteractableMaker*>(aim.Focused().TryGet());
     return focused && focused->CanInteract() ? focused->Owner().Get<Caption>()->aimedAt : std::string_view();
 }
 
 void AddHints(const Stage& stage, Object& controls) {
-    const auto plate = Row(controls).Pin(Anchor::kBottom, {0, kAboveBanner + 150}).Named("Hint").Hidden();
-    Ground(plate, kGlass, Image::kRound, {18, 7}).raycastTarget = false;
+    const auto plate = Row(controls).Pin(Anchor::kBottom, {0, kBannerHeight}).Named("Hint").Hidden();
+    Ground(plate, kNight.WithAlpha(0.86f), Image::kRound, {18, 6}).raycastTarget = false;
     const Ref<Label> hint = Text(plate, "", {.size = kSmallText + 2, .bold = true});
-    OnChange(
-        controls, [hub = Ref(stage.hub), aim = Ref(stage.aim)] { return CurrentHint(*hub, *aim); },
-        [plate = Ref<Object>(plate), hint](std::string_view, std::string_view text) {
-            plate->SetActive(!text.empty());
-            hint->SetText(text);
-        });
+    EveryFrame(controls, [hub = Ref(stage.hub), aim = Ref(stage.aim), plate = Ref<Object>(plate), hint] {
+        const std::string_view text = CurrentHint(*hub, *aim, aim->Owner().Local().rotation != Quat());
+        plate->SetActive(!text.empty());
+        hint->SetText(text);
+    });
 }
 
 // A fresh record skips the onboarding, so the wait for the first guest says what the job is.
-void AddBriefing(const Stage& stage, Object& controls) {
+void AddBriefing(Object& controls) {
+    if (OnBoardingManager::IsDue()) return;
     const auto briefing = Plate(controls).Pin(Anchor::kTop, {0, -kMargin}).Named("Briefing");
     briefing.Owner().Get<Image>()->raycastTarget = false;
-    briefing.Owner().SetActive(!OnBoardingManager::IsDue());
-    briefing->spacing = 6;
-    Text(briefing, "Clear every red rule on the board, then admit the guest.", {.size = kSmallText + 3, .bold = true});
-    Note(briefing, "Drag to look round. Aim the dot at a tool, the bag or a button.");
-    OnChange(
-        briefing, [line = Ref(stage.line)] { return line->dialogueObject->IsActiveSelf(); },
-        [briefing = Ref<Object>(briefing)](bool, bool speaking) { briefing->SetActive(speaking); });
+    briefing->spacing = 4;
+    Text(briefing, "Your shift begins", {.color = kGold, .bold = true});
+    Text(briefing, "Clear each red rule on the board,\nor turn the guest away.", {.size = kSmallText + 2});
+    Once(briefing, CurrentGuest, [briefing = Ref<Object>(briefing)] { briefing->SetActive(false); });
 }
 
 }  // namespace
@@ -126,7 +128,7 @@ void BuildHud(const Stage& stage, const GameShell& shell) {
     Object& controls = Group(screen, "Controls");
     AddControls(stage, controls);
     AddHints(stage, controls);
-    AddBriefing(stage, controls);
+    AddBriefing(controls);
     Object& extras = Group(controls, "Extras");
     BuildExtras(stage, extras, shell);
 

@@ -12,8 +12,8 @@ namespace scenes {
 
 namespace {
 
-constexpr Vec3 kBoardSpot{2.05f, 0, -0.05f};
-constexpr float kBoardYaw = 24;
+constexpr Vec3 kBoardSpot{2.3f, 0, 0.02f};
+constexpr float kBoardYaw = 14, kBoardScale = 0.9f;
 constexpr Vec2 kCell{0.19f, 0.22f};
 constexpr float kIconSize = 0.17f;
 
@@ -44,6 +44,7 @@ SpriteRenderer& AddIcon(Object& cell, TexturePtr picture, HotelRulesEnum rule, i
 
 void BuildRulesBoard(const Stage& stage) {
     Object& object = Object::Create("Rules board", kBoardSpot, kUp * kBoardYaw);
+    object.SetLocalScale(Vec3(kBoardScale));
     AddScenery(object, "Stand", art::RulesBoard());
     object.Add<BoxCollider>(Vec3(art::kRulesFaceSize.x, 2, 0.2f), kUp);
     Write(object.AddChild("Title", art::kRulesTitleCenter), "HOUSE RULES", 0.09f, art::kRulesTitleSize,

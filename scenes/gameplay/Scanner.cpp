@@ -15,16 +15,13 @@ using art::Sound;
 
 namespace {
 
-constexpr Vec3 kScannerSpot{-1.85f, 0, 0.7f};
-constexpr float kScannerYaw = -24;
+constexpr Vec3 kScannerSpot{-2.12f, 0, 0.72f};
+constexpr float kScannerYaw = -20;
 constexpr const char* kIdleStatus = "Waiting for luggage...";
 
-// Up out of the bag, round in front of the player, and down into the tunnel.
-const std::vector<Vec3> kWayOut = {art::kScannerBagSpot + art::kScannedItemSpot,
-                                   {0.45f, 1.6f, -0.35f},
-                                   {0.7f, 1.85f, -0.75f},
-                                   {0.5f, 2.2f, -0.5f},
-                                   {0.25f, 2.25f, -0.2f}};
+// Up out of the bag and towards the player.
+const std::vector<Vec3> kWayOut = {
+    art::kScannerBagSpot + art::kScannedItemSpot, {0.45f, 1.5f, -0.5f}, {0.7f, 1.7f, -1.2f}, {0.8f, 1.65f, -1.9f}};
 
 Object& AddMachine(Object& corner) {
     Object& machine = AddModel(corner, kIdleStatus, art::Scanner());
@@ -33,13 +30,11 @@ Object& AddMachine(Object& corner) {
 
     // The machine's name is its status.
     const Ref<WorldText> screen = machine.AddChild("Screen", art::kScannerScreenCenter).Add<WorldText>();
-    screen->text = kIdleStatus;
+
     screen->style = {.size = 0.11f, .bold = true};
     screen->box = art::kScannerScreenSize * 0.94f;
     screen->color = Rgb(0x9dffd2);
-    OnChange(
-        machine, [machine = Ref(machine)] { return std::hash<std::string>()(machine->name); },
-        [machine = Ref(machine), screen](auto...) { screen->text = machine->name; });
+    EveryFrame(machine, [machine = Ref(machine), screen] { screen->text = machine->name; });
     return machine;
 }
 

@@ -12,13 +12,15 @@
 #include "game/tools/NeedleActionHandler.h"
 #include "game/tools/ThrowableImpactHandler.h"
 #include "game/tools/XrayActionHandler.h"
-#include "game/ui/AnyPanelOpenSfx.h"
 
 namespace scenes {
 
 using art::Sound;
 
 namespace {
+
+// From the camera.
+constexpr Vec3 kHandSpot{0.26f, -0.25f, 0.55f};
 
 // Where a tool lies on the desk. The boxes to aim at are generous, and stay below a guest's carried items.
 Object& AddPickUp(const Stage& stage, std::string name, float x, Vec3 size, Caption caption, Object& inHand,
@@ -42,11 +44,13 @@ void AddLens(Object& viewer) {
     AddModel(viewer, "Lens", art::XrayLens()).Get<MeshRenderer>()->material.shading = Shading::Glass;
 }
 
-// It hangs from a pivot at the player's eyes, and rests tipped up out of sight.
+// It rests tipped by 50 degrees. The pivot lies far ahead, so that this swings it down and out of sight.
 void AddXray(const Stage& stage) {
-    Object& pivot = stage.camera.Owner().AddChild("X-ray in hand", {}, {-50, 0, 0});
+    constexpr float kPivotDistance = 1.6f, kLensDistance = 0.4f;
+    Object& pivot = stage.camera.Owner().AddChild("X-ray in hand", kForward * kPivotDistance, {-50, 0, 0});
     pivot.layer = Layer::PlayerHands;
-    Object& viewer = AddModel(pivot, "Viewer", art::XrayViewer(), kForward * 0.42f - art::kXrayLensCenter);
+    const Vec3 grip = kForward * (kLensDistance - kPivotDistance) - art::kXrayLensCenter;
+    Object& viewer = AddModel(pivot, "Viewer", art::XrayViewer(), grip);
     AddLens(viewer);
     AddModel(viewer, "Hand", art::GlovedHand());
     pivot.Add<DangerousItemDetectHandler>().layerToNotIgnore = {Layer::RevealedItems};
@@ -63,16 +67,11 @@ void AddXray(const Stage& stage) {
     Object& lying = AddModel(pickUp, "Viewer", art::XrayViewer(), {0, 0.06f, -0.13f}, {62, -12, 0});
     lying.SetLocalScale(Vec3(0.8f));
     AddLens(lying);
-
-    // There is only one viewer to be seen: in the hand, or on the desk.
-    viewer.SetActive(false);
-    auto& onDesk = pickUp.Add<AnyPanelOpenSfx>();
-    onDesk.enable.Wire(viewer, &Object::SetActive, false);
-    onDesk.disable.Wire(viewer, &Object::SetActive, true);
 }
 
 void AddSpray(const Stage& stage) {
-    Object& hand = AddHand(stage, "Spray in hand", art::PerfumeSpray(), {0.24f, -0.24f, 0.55f}, {0, -8, 0});
+    Object& hand = AddHand(stage, "Spray in hand");
+    AddModel(hand, "Bottle", art::PerfumeSpray());
     auto& spray = hand.Add<AerosolActionHandler>();
     spray.layerToNotIgnore = {Layer::Npc};
     spray._particles = art::AddSprayMist(hand.AddChild("Mist", art::kSprayNozzle));
@@ -93,13 +92,14 @@ void AddSpray(const Stage& stage) {
 }
 
 void AddNeedle(const Stage& stage) {
-    Object& hand = AddHand(stage, "Needle in hand", art::Needle(), {0.26f, -0.27f, 0.55f}, {38, -16, 0});
+    Object& hand = AddHand(stage, "Needle in hand");
+    AddModel(hand, "Needle", art::Needle(), {}, {42, -22, 0});
     auto& needle = hand.Add<NeedleActionHandler>();
     needle.evt = hand.Add<RaiseEventTrigger>();
     stage.PlayOn(needle.sfxEvent, Sound::NeedleJab);
     needle.dt = hand.Add<TweenAnimation>();
-    needle.dt->position = Vec3(0.12f, -0.26f, 1.05f);
-    needle.dt->eulerDegrees = Vec3(75, -12, 0);
+    needle.dt->position = kHandSpot + Vec3(-0.09f, 0.01f, 0.16f);
+    needle.dt->eulerDegrees = Vec3(12, -8, 0);
     needle.dt->seconds = 0.5f;
     needle.dt->ease = Ease::In;
     needle.dt->loops = 2;
@@ -112,9 +112,9 @@ void AddNeedle(const Stage& stage) {
 }
 
 void AddCloth(const Stage& stage) {
-    Object& hand = AddHand(stage, "Cloth in hand", art::HeldCloth(), {0.24f, -0.24f, 0.55f},
-                           CleanClothActionHandler::kRestingAngles);
-    hand.Add<CleanClothActionHandler>().layerToNotIgnore = {Layer::Npc};
+    Object& hand = AddHand(stage, "Cloth in hand");
+    Object& cloth = AddModel(hand, "Cloth", art::HeldCloth(), {}, CleanClothActionHandler::kRestingAngles);
+    cloth.Add<CleanClothActionHandler>().layerToNotIgnore = {Layer::Npc};
     stage.aim.clothTemplate = PrickingTemplate("Thrown cloth", art::HeldCloth());
 
     Object& pickUp = AddPickUp(stage, "Cloth", 0.17f, {0.32f, 0.14f, 0.34f},
@@ -124,12 +124,11 @@ void AddCloth(const Stage& stage) {
 
 }  // namespace
 
-Object& AddHand(const Stage& stage, std::string name, MeshPtr model, Vec3 position, Vec3 eulerDegrees) {
-    Object& hand = stage.camera.Owner().AddChild(std::move(name), position, eulerDegrees);
+Object& AddHand(const Stage& stage, std::string name) {
+    Object& hand = stage.camera.Owner().AddChild(std::move(name), kHandSpot, {0, -8, 0});
     hand.layer = Layer::PlayerHands;
     hand.SetActive(false);
-    AddModel(hand, "Tool", std::move(model));
-    AddModel(hand, "Hand", art::GlovedHand());
+    AddModel(hand, "Glove", art::GlovedHand());
     stage.hub.handObjects.push_back(hand);
     return hand;
 }

@@ -4,8 +4,8 @@
 
 namespace scenes {
 
-// A hidden hand before the camera, closed round the model. Showing it takes the tool in hand.
-Object& AddHand(const Stage& stage, std::string name, MeshPtr model, Vec3 position, Vec3 eulerDegrees = {});
+// A hidden hand before the camera. Showing it takes in hand the tool that is put in it.
+Object& AddHand(const Stage& stage, std::string name);
 
 // The template of a tool in flight: it bounces off the world, and reports the guests whom it touches.
 Object& ThrownTemplate(std::string name, MeshPtr model);
