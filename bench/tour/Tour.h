@@ -17,3 +17,4 @@ private:
 // The chapters, each in the source file of its name.
 void ShiftChapter(Tour& tour);
 void ToolsChapter(Tour& tour);
+void MediationChapter(Tour& tour);

@@ -14,6 +14,7 @@ struct Chapter {
 constexpr Chapter kChapters[] = {
     {"shift", ShiftChapter},
     {"tools", ToolsChapter},
+    {"mediation", MediationChapter},
 };
 
 int Usage() {

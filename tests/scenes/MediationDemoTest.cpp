@@ -1,32 +1,23 @@
-#include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "mediation/demo/VT_Demo.h"
 #include "platform/Endpoints.h"
 #include "platform/consent/ConsentStandIn.h"
-#include "scenes/Catalogue.h"
+#include "tests/scenes/PlayTest.h"
 #include "tests/support/LoopbackServer.h"
-#include "tests/support/PointingTest.h"
 
 using TamselGames::Vantorra::VT_Demo;
 using Reply = LoopbackServer::Reply;
 
 namespace {
 
-class MediationDemo : public PointingTest {
+class MediationDemo : public PlayTest {
 protected:
-    MediationDemo() { Open(); }
-
-    void Open() {
-        scenes::RegisterAll();
-        SceneManager::Load("MediationDemo");
-        Step(2);
-    }
+    MediationDemo() { Launch("MediationDemo"); }
 
     void Choose(std::string_view name) {
-        SCOPED_TRACE(name);
-        ASSERT_TRUE(Eventually([&] { return IsUsable(name); }, 20));
-        Tap(*FindNamed(name));
+        Await(name, [&] { return IsUsable(name); });
+        player.Tap(name);
         RunFor(1);
     }
 
@@ -57,6 +48,8 @@ TEST_F(MediationDemo, TheButtonsOfEachViewShowHideAndDestroyIt) {
         {"LevelPlay Rectangle Show", "TestAd MediumRectangle", true},
         {"AdMob Rectangle Hide", "TestAd MediumRectangle", false},
         {"AdMob Rectangle Show", "TestAd MediumRectangle", true},
+        {"LevelPlay Rectangle Hide", "TestAd MediumRectangle", false},
+        {"LevelPlay Rectangle Show", "TestAd MediumRectangle", true},
         {"Spotlight Show", "Spotlight", true},
         {"Spotlight Hide", "Spotlight", false},
         {"Native Show", "TestAd NativeOverlay", true},
@@ -71,6 +64,13 @@ TEST_F(MediationDemo, TheButtonsOfEachViewShowHideAndDestroyIt) {
         Choose(button);
         EXPECT_EQ(bool(FindNamed(view)), shown) << "after " << button;
     }
+}
+
+TEST_F(MediationDemo, AnOverlayCanBeDestroyedFromAboveIt) {
+    Start();
+    Choose("Native Show");
+    Choose("Native Destroy");
+    EXPECT_FALSE(FindNamed("TestAd NativeOverlay"));
 }
 
 TEST_F(MediationDemo, EachNetworkShowsItsInterstitialAndAWatchedVideoPays) {
@@ -113,8 +113,7 @@ TEST_F(MediationDemo, NoSecretIsLoggedAndTheSignatureStaysWithItsHost) {
 
 TEST_F(MediationDemo, AfterAFailedFetchTheMediationStartsWithoutData) {
     for (const Reply& reply : {Reply::Status(500), Reply::Ok(R"({"AdConfigs": 7})")}) {
-        Relaunch();
-        Open();
+        Launch("MediationDemo");
         LoopbackServer backend;
         backend.Script("/lmf/project", {reply});
         platform::Endpoints::Current().UseBackend(backend.Address());
