@@ -169,7 +169,7 @@ void AddCloseUp(Object& guest, const art::GuestModel& model) {
     interactable.isRootChildrenProfileForOutline = true;
     interactable.anyEvent.Wire(closeUp, &LookAtNpcHandler::LookAtNpcStart);
 
-    Object& booth = Hidden(model.head->AddChild("Photo camera", {0, 0.02f, 1.5f}, {0, 180, 0}));
+    Object& booth = Hidden(model.head->AddChild("Photo camera", {0, -0.03f, 1.5f}, {0, 180, 0}));
     auto& camera = booth.Add<Camera>();
     camera.SetEnabled(false);
     camera.fieldOfView = 32;

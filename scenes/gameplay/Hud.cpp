@@ -35,7 +35,8 @@ void AddScores(Object& screen) {
     Chip(scores, kCoinSprite, "").root.Named("Coins").Owner().Add<CashTextHandler>();
 
     const ChipParts wrong = Chip(scores, Sprite(Icon("alert-circle"), kBad), "0");
-    wrong.amount.Width(18);
+    wrong.amount.Width(16);
+    wrong.root->spacing = 8;
     Text(wrong.root, "of 3", {.size = kSmallText + 2, .color = kMuted});
     wrong.root.Named("Wrong decisions").Owner().Add<WrongDecisionHandler>().wrongDecisionText = wrong.amount;
 }
@@ -68,7 +69,8 @@ void AddControls(const Stage& stage, Object& controls) {
     hud.interactButton =
         AddAction(controls, "Interact", Icon("hand-pointing-right"), Key::F, "F", Style::Primary, thumb);
     hud.useButton = AddAction(controls, "Use", Icon("flash"), Key::Q, "Q", Style::Primary, thumb);
-    hud.throwButton = AddAction(controls, "Throw", Icon("reply"), Key::E, "E", Style::Secondary, thumb + Vec2(0, 156));
+    hud.throwButton =
+        AddAction(controls, "Throw", Icon("reply"), Key::E, "E", Style::Secondary, thumb - Vec2(kActionSize + 24, 0));
     hud.defaultSprite = hud.passportSprite = hud.interactButton->sprite;
     hud.passportSprite.icon = Icon("account-card-details");
 

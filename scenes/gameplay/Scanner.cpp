@@ -17,11 +17,15 @@ namespace {
 
 constexpr Vec3 kScannerSpot{-2.12f, 0, 0.72f};
 constexpr float kScannerYaw = -20;
+// The scanner shows the bag larger than life, so that the item can be told from the desk.
+constexpr float kMagnification = 1.35f;
 constexpr const char* kIdleStatus = "Waiting for luggage...";
 
 // Up out of the bag and towards the player.
-const std::vector<Vec3> kWayOut = {
-    art::kScannerBagSpot + art::kScannedItemSpot, {0.45f, 1.5f, -0.5f}, {0.7f, 1.7f, -1.2f}, {0.8f, 1.65f, -1.9f}};
+const std::vector<Vec3> kWayOut = {art::kScannerBagSpot + art::kScannedItemSpot * kMagnification,
+                                   {0.45f, 1.5f, -0.5f},
+                                   {0.7f, 1.7f, -1.2f},
+                                   {0.8f, 1.65f, -1.9f}};
 
 Object& AddMachine(Object& corner) {
     Object& machine = AddModel(corner, kIdleStatus, art::Scanner());
@@ -40,6 +44,7 @@ Object& AddMachine(Object& corner) {
 
 Object& AddFlyingItem(Object& corner, Spline& wayOut, const art::Contraband& contraband) {
     Object& flying = corner.AddChild("Flying item");
+    flying.SetLocalScale(Vec3(kMagnification));
     flying.SetActive(false);
     auto& flight = flying.Add<SplineAnimator>();
     flight.container = wayOut;
@@ -98,6 +103,7 @@ void BuildScanner(const Stage& stage) {
     stage.PlayOn(stage.hub.sfxEventLuggage, Sound::LuggagePoof);
 
     Object& scanned = AddModel(corner, "Scanned bag", art::ScannedBag(), art::kScannerBagSpot);
+    scanned.SetLocalScale(Vec3(kMagnification));
     scanned.SetActive(false);
     scanned.Add<ZaredEdedAroVfx>().vfx = poof;
     stage.hub.scannedBags = {scanned};
