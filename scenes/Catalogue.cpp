@@ -5,6 +5,7 @@
 #include "scenes/mediation/AdLoader.h"
 #include "scenes/mediation/MediationDemo.h"
 #include "scenes/mediation/Spotlight.h"
+#include "scenes/menus/Menus.h"
 #include "scenes/place/Street.h"
 #include "scenes/shell/Faders.h"
 
@@ -15,6 +16,7 @@ void RegisterAll() {
     RegisterSpotlightTemplates();
     RegisterFaders();
     RegisterStreet();
+    RegisterMenus();
     RegisterGamePlay();
     RegisterAdLoaderTemplates();
     RegisterMediationDemo();

@@ -49,4 +49,18 @@ void Once(Object& owner, Condition holds, React react) {
     });
 }
 
+// Applies the value in the first frame, and again whenever it has changed.
+template <class Read, class Apply>
+void Follow(Object& owner, Read read, Apply apply) {
+    Once(
+        owner, [] { return true; }, [read, apply] { apply(read()); });
+    OnChange(owner, read, [apply](auto, auto now) { apply(now); });
+}
+
+// The target must not be the owner, which has to stay shown to keep watching.
+template <class Condition>
+void ShowWhile(Object& owner, Object& target, Condition holds) {
+    Follow(owner, std::move(holds), [target = Ref(target)](bool shown) { target->SetActive(shown); });
+}
+
 }  // namespace scenes

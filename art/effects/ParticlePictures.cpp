@@ -10,13 +10,6 @@ namespace {
 
 using namespace palette;
 
-// Later layers lie in front.
-Shape Layered(std::initializer_list<Shape> layers) {
-    Shape stack;
-    for (const Shape& layer : layers) stack = stack.At(kForward) + layer;
-    return stack;
-}
-
 Shape Cloud() {
     const Shape puff = Sphere(1, 16).Graded(kWhite.Shaded(0.82f), kWhite.Shaded(1.08f));
     return {puff.Scaled(0.62f).At(0, 0.3f, 0), puff.Scaled(0.45f).At(-0.58f, 0, 0),

@@ -8,4 +8,10 @@ namespace art {
 TexturePtr CoinPicture();
 TexturePtr GemPicture();
 
+enum class Heap { Small, Large, Chest };
+TexturePtr CoinsPicture(Heap size);
+TexturePtr GemsPicture(Heap size);
+// A coin on a rosette.
+TexturePtr MedalPicture();
+
 }  // namespace art

@@ -84,6 +84,13 @@ TexturePtr Averaged(int pixels, ColorAt colorAt) {
 
 }  // namespace
 
+Shape Layered(std::initializer_list<Shape> layers) {
+    Shape pile;
+    float depth = 0;
+    for (const Shape& layer : layers) pile += layer.At(0, 0, depth--);
+    return pile.Scaled({1, 1, 1.f / layers.size()});
+}
+
 TexturePtr Picture(const Shape& shape, int pixels) {
     const Projection projection(shape, pixels * kSamplesAcross);
     return Averaged(pixels, [&](int x, int y) { return projection.At(x, y).color; });

@@ -15,6 +15,7 @@ private:
 };
 
 // The chapters, each in the source file of its name.
+void MenusChapter(Tour& tour);
 void ShiftChapter(Tour& tour);
 void ToolsChapter(Tour& tour);
 void MediationChapter(Tour& tour);

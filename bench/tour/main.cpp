@@ -12,6 +12,7 @@ struct Chapter {
 };
 
 constexpr Chapter kChapters[] = {
+    {"menus", MenusChapter},
     {"shift", ShiftChapter},
     {"tools", ToolsChapter},
     {"mediation", MediationChapter},

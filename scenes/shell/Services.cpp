@@ -3,8 +3,11 @@
 #include "art/sound/Sounds.h"
 #include "engine/core/Application.h"
 #include "engine/render/Quality.h"
+#include "kit/save/SaveData.h"
 #include "kit/screens/LMF_GameSettings.h"
 #include "kit/screens/LMF_SFXController.h"
+#include "kit/store/LMF_StoreManager.h"
+#include "scenes/shell/Store.h"
 #include "scenes/ui/Builders.h"
 
 namespace scenes {
@@ -79,9 +82,10 @@ void BuildSettings() {
     AddQuality(dialog.body, settings);
     AddSensitivity(dialog.body, settings);
 
-    // By the next frame the scene's controller has loaded the save, and no sound has started yet.
+    // By the next frame the scene's controller has loaded the save, and no sound has started yet. The splash loads it
+    // later, and applies it itself: reading it sooner would use the wrong key.
     Application::Post([settings = Ref(settings)] {
-        if (settings) settings->LoadStoredValues();
+        if (settings && SaveData::IsLoaded()) settings->LoadStoredValues();
     });
 }
 
@@ -90,6 +94,7 @@ void BuildSettings() {
 void BringServices() {
     if (!LMF_SFXController::Instance()) BuildAudioController();
     if (!LMF_GameSettings::Instance()) BuildSettings();
+    if (!LMF_StoreManager::Instance()) BuildStore();
 }
 
 }  // namespace scenes

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/TweenAnimation.h"
+#include "engine/render/SoftDot.h"
 
 namespace scenes {
 
@@ -54,6 +55,12 @@ Widget<Image> Badge(Object& parent, Icon icon, Color color, float size) {
     badge->sprite = Inked(icon, kCream);
     badge->spriteInset = size * 0.19f;
     return badge;
+}
+
+Widget<Image> Glow(Object& parent, float size, Color color) {
+    const auto glow = Picture(parent, SoftDot(), size).Named("Glow");
+    glow->color = color;
+    return glow;
 }
 
 Widget<Layout> KeyCap(Object& parent, std::string_view key) {

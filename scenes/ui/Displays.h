@@ -29,6 +29,8 @@ Sprite Inked(Sprite sprite, Color ink);
 Widget<Image> Picture(Object& parent, Sprite sprite, float size);
 // An icon on a coloured disc.
 Widget<Image> Badge(Object& parent, Icon icon, Color color, float size);
+// A soft light to put behind a picture.
+Widget<Image> Glow(Object& parent, float size, Color color);
 // A key of the keyboard, as a hint.
 Widget<Layout> KeyCap(Object& parent, std::string_view key);
 

@@ -97,6 +97,15 @@ Widget<Image> TouchArea(Object& parent, std::string name, Vec2 size) {
     return area;
 }
 
+Widget<Image> Tile(Object& parent, Vec2 size) {
+    const auto tile = Box(parent, size, kLightTeal.WithAlpha(0.6f), kCardRadius).Named("Tile");
+    tile->bottomColor = kLightTeal.WithAlpha(0.2f);
+    tile->borderWidth = 2;
+    tile->borderColor = kCream.WithAlpha(0.14f);
+    tile->raycastTarget = true;
+    return tile;
+}
+
 Widget<Image> Backdrop(Object& parent, std::string name, Color color) {
     const auto backdrop = TouchArea(parent, std::move(name), {}).Stretch();
     backdrop->color = color;

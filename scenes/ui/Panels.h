@@ -35,6 +35,8 @@ Widget<Layout> Grid(Object& parent, int columns, float spacing = theme::kGap);
 Widget<Image> Box(Object& parent, Vec2 size, Color color, float cornerRadius = 0);
 // A clear box that takes pointers.
 Widget<Image> TouchArea(Object& parent, std::string name, Vec2 size);
+// A light box on a panel that takes pointers, such as an item on a shelf.
+Widget<Image> Tile(Object& parent, Vec2 size);
 // Fills its parent, dims what is behind and keeps pointers from it.
 Widget<Image> Backdrop(Object& parent, std::string name, Color color = theme::kBackdrop);
 

@@ -27,6 +27,14 @@ public:
     // Closes the full-screen ad that is showing, or about to.
     void CloseAd();
 
+    // On the way to the desk, in PlayerInMenus.cpp.
+    // From the launch: agrees to what the platform asks and closes the app-open ad, if they come.
+    void ReachMainMenu();
+    // Takes the reward on offer, and closes its panel.
+    void ClaimDailyReward();
+    // From the player selection, with the officer on show, to the gameplay scene. `mode` is the caption.
+    void StartShift(std::string_view mode);
+
     // At the desk, in PlayerAtDesk.cpp.
     void AimAt(Vec3 point);
     // At the middle of its collider.

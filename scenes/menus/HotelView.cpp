@@ -1,0 +1,84 @@
+#include "scenes/menus/HotelView.h"
+
+#include "art/people/Guest.h"
+#include "art/people/GuestControllers.h"
+#include "art/people/Staff.h"
+#include "art/place/Town.h"
+#include "engine/render/Camera.h"
+#include "scenes/menus/Poster.h"
+#include "scenes/place/Place.h"
+#include "scenes/place/Street.h"
+
+namespace scenes {
+
+using art::Build;
+
+namespace {
+
+constexpr float kDriftSeconds = 14;
+
+struct Bystander {
+    Vec2 spot;
+    float yaw;
+    Build build;
+    // Places in the lists of the guest's model, and in that of the ways to stand.
+    int hair, outfit, idle;
+};
+
+constexpr Bystander kLine[] = {
+    {{1.9f, 4.6f}, 215, Build::Female, 1, 0, 1},  {{0.5f, 4.9f}, 190, Build::Male, 2, 1, 3},
+    {{-0.9f, 5}, 170, Build::Female, 3, 2, 2},    {{-2, 6.2f}, 185, Build::Male, 0, 3, 4},
+    {{-2.1f, 7.8f}, 170, Build::Female, 0, 4, 0}, {{-1.9f, 9.4f}, 190, Build::Male, 4, 0, 2},
+    {{-2.1f, 11}, 180, Build::Male, 3, 2, 1},
+};
+
+void ShowOnly(const std::vector<Ref<Object>>& parts, int index) {
+    for (const Ref<Object>& part : parts) part->SetActive(part == parts[index % parts.size()]);
+}
+
+void AddGuest(Object& crowd, const Bystander& guest) {
+    Object& root = crowd.AddChild("Bystander", {guest.spot.x, 0, guest.spot.y}, kUp * guest.yaw);
+    const art::GuestModel model = art::BuildGuest(root, guest.build);
+    ShowOnly(model.hair, guest.hair);
+    for (const auto* parts : {&model.shirts, &model.shoes, model.skirts.empty() ? &model.pants : &model.skirts}) {
+        ShowOnly(*parts, guest.outfit);
+    }
+    if (!model.skirts.empty()) model.pants.front()->SetActive(false);
+
+    auto controller = std::make_shared<AnimatorController>(*art::WalkingController());
+    controller->OverrideClips(art::kIdleClipName, [&] { return art::IdleVariations()[guest.idle]; });
+    model.animator->SetController(controller);
+}
+
+}  // namespace
+
+void BuildHotelView(const Shot& shot) {
+    BuildPlace();
+    BuildStreet();
+
+    // The camera rides on a boom that turns about the target.
+    Object& boom = Object::Create("Boom", shot.target);
+    Object& camera = boom.AddChild("Camera", shot.from - shot.target);
+    camera.LookAt(shot.target);
+    camera.Add<Camera>().fieldOfView = shot.fieldOfView;
+    Sway(boom, kDriftSeconds).spinDegrees = kUp * shot.swingDegrees;
+}
+
+void BuildCrowd() {
+    Object& crowd = Object::Create("Crowd");
+    art::BuildGuard(crowd.AddChild("Guard", {3.1f, 0, 3.1f}, kUp * 235.f));
+    for (const Bystander& guest : kLine) AddGuest(crowd, guest);
+}
+
+std::vector<std::function<void()>> HotelViewPreparations() {
+    auto steps = PlacePreparations();
+    steps.insert(steps.end(), {art::Houses, art::Distance, art::WalkingController});
+    for (const Build build : {Build::Male, Build::Female}) {
+        steps.push_back([build] { art::BuildGuest(Object::CreateTemplate("Rehearsal"), build); });
+    }
+    steps.push_back([] { art::BuildGuard(Object::CreateTemplate("Rehearsal")); });
+    steps.push_back([] { art::BuildOfficer(Object::CreateTemplate("Rehearsal"), 0); });
+    return steps;
+}
+
+}  // namespace scenes

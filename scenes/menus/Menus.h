@@ -1,0 +1,13 @@
+#pragma once
+
+namespace scenes {
+
+// The scenes on the way from the launch to the desk, and the brand's logo.
+void RegisterMenus();
+
+void BuildSplashScreen();
+void BuildMainMenu();
+void BuildPlayerSelection();
+void BuildLoadingScreen();
+
+}  // namespace scenes

@@ -1,0 +1,65 @@
+#include "scenes/menus/Poster.h"
+
+#include "art/brand/Logos.h"
+
+namespace scenes {
+
+using namespace theme;
+
+namespace {
+
+constexpr float kWindowPitch = 24;
+
+void AddHouse(Object& row, Vec2 size, Color color, Color light) {
+    const auto house = Box(row, size, color, 4).Named("House");
+    const glm::ivec2 windows = (size - 16.f) / kWindowPitch;
+    for (int i = 0; i < windows.x * windows.y; ++i) {
+        const bool isLit = (i * i + i + static_cast<int>(size.y)) % 7 < 3;
+        const Vec2 cell(i % windows.x - (windows.x - 1) / 2.f, -(i / windows.x) - 0.7f);
+        if (isLit) Box(house, {10, 13}, light, 2).Pin(Anchor::kTop, cell * kWindowPitch);
+    }
+}
+
+// Wider than any window.
+void AddSkyline(Object& screen, int houses, float height, Color color, Color light) {
+    const auto row = Row(screen, -2).Named("Skyline").Pin(Anchor::kBottom, {0, -4});
+    row->alignY = Align::End;
+    for (int i = 0; i < houses; ++i) {
+        const float rise = 1 + 0.3f * std::sin(2.3f * i + height) + 0.05f * std::abs(i - houses / 2);
+        AddHouse(row, {92 + 26 * std::sin(1.7f * i), height * rise}, color, light);
+    }
+}
+
+}  // namespace
+
+void Poster(Object& screen, float raysHeight) {
+    Backdrop(screen, "Sky", kDeepTeal)->bottomColor = kTeal;
+    const auto rays = Picture(screen, art::Sunburst(), 1500).Named("Rays").Pin(Anchor::kCenter, {0, raysHeight});
+    rays->color = Rgb(0x55d6d0).WithAlpha(0.5f);
+    TweenAnimation& turn = Sway(rays, 120);
+    turn.spinDegrees = {0, 0, -360};
+    turn.ease = Ease::Linear;
+    turn.loopStyle = LoopStyle::Restart;
+
+    AddSkyline(screen, 22, 150, Lerp(kDeepTeal, kTeal, 0.3f), kLightTeal.WithAlpha(0.3f));
+    AddSkyline(screen, 23, 88, Lerp(kNight, kDeepTeal, 0.4f), kGold.WithAlpha(0.55f));
+    Box(screen, {4000, 130}, kNight.WithAlpha(0)).Named("Dusk").Pin(Anchor::kBottom)->bottomColor = kNight;
+}
+
+Widget<Image> GameLogo(Object& parent, float width) {
+    const auto logo = Picture(parent, art::GameLogo(), width).Named("Logo").Height(width * art::kGameLogoHeightShare);
+    logo->fit = Image::Fit::Cover;
+    return logo;
+}
+
+TweenAnimation& Sway(Object& object, float seconds) {
+    auto& sway = object.Add<TweenAnimation>();
+    sway.seconds = seconds;
+    sway.ease = Ease::InOut;
+    sway.loops = Tween::kForever;
+    sway.loopStyle = LoopStyle::BackAndForth;
+    sway.inRealTime = sway.playWhileShown = true;
+    return sway;
+}
+
+}  // namespace scenes

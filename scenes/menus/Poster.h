@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/animation/TweenAnimation.h"
+#include "scenes/ui/Builders.h"
+
+// What the menus are dressed in.
+namespace scenes {
+
+// Fills a screen that has no world behind it: an evening skyline under turning rays, whose middle is this far above
+// the screen's.
+void Poster(Object& screen, float raysHeight);
+
+Widget<Image> GameLogo(Object& parent, float width);
+
+// Has the object move to the pose that is set on the result and back, for as long as it is shown.
+TweenAnimation& Sway(Object& object, float seconds);
+
+}  // namespace scenes

@@ -1,0 +1,51 @@
+#include "engine/core/EnumNames.h"
+#include "engine/core/SceneManager.h"
+#include "kit/LMF_Initializer.h"
+#include "kit/rewards/LMF_NotificationManager.h"
+#include "kit/screens/LMF_SplashScreen.h"
+#include "scenes/menus/DailyReward.h"
+#include "scenes/menus/Menus.h"
+#include "scenes/menus/Poster.h"
+#include "scenes/shell/Services.h"
+
+namespace scenes {
+
+using namespace theme;
+
+namespace {
+
+constexpr float kLogoHeight = 90;
+// The logo has popped in by then, so the slow frames go unseen.
+constexpr double kSecondsBeforePreparing = 0.4;
+
+void BuildReminders() {
+    auto& reminders = Object::Create("NotificationManager").Add<LMF_NotificationManager>();
+    reminders.TimeValue = 24;
+    reminders.Messages = {"The line at the door is getting long, officer.",
+                          "A guest's suitcase is hissing. Come and look!",
+                          "Your desk is waiting, and so are the guests."};
+    reminders.UpdateTitleValue();
+}
+
+}  // namespace
+
+void BuildSplashScreen() {
+    auto& splash = Object::Create("SplashScreen").Add<LMF_SplashScreen>();
+    Object::Create("Initializer").Add<LMF_Initializer>();
+    BringServices();
+    BringDailyReward();
+    BuildReminders();
+
+    Object& screen = Screen("Screen");
+    Poster(screen, kLogoHeight);
+    PopIn(GameLogo(screen, 660).Pin(Anchor::kCenter, {0, kLogoHeight}));
+    splash.BrandLogo = Picture(screen, {}, 0).Named("BrandLogo").Size({320, 80}).Pin(Anchor::kCenter, {0, -150});
+    Spinner(screen, 44).Pin(Anchor::kBottom, {0, kMargin});
+
+    // This load is never let in. It has the menu's meshes made while the splash waits anyway.
+    splash.CallAfter(RealSeconds(kSecondsBeforePreparing), [next = splash.NextScene] {
+        SceneManager::LoadInBackground(NameOf(next))->allowActivation = false;
+    });
+}
+
+}  // namespace scenes
