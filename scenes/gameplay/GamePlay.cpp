@@ -70,7 +70,14 @@ void BuildMusic() {
     tracks.musicTracks = {art::ClipOf(art::Sound::ShiftSwing), art::ClipOf(art::Sound::ShiftBossa)};
 }
 
+// Started on its own, the scene has had no mode chosen for it.
+void EnsureMode() {
+    GameMode& mode = GameManager::Instance().CurrentGameMode;
+    if (mode != GameMode::ClassicMode) mode = GameMode::ChallengingMode;
+}
+
 void BuildGamePlay() {
+    EnsureMode();
     const GameShell shell = BuildGameShell();
     const Place place = BuildPlace();
     Object::Create("Street loader").Add<AdditiveSceneLoadHandler>().sceneName = kStreetScene;
