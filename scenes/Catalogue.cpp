@@ -2,6 +2,7 @@
 
 #include "platform/backend/BuiltInBackend.h"
 #include "scenes/gameplay/GamePlay.h"
+#include "scenes/kit/KitScenes.h"
 #include "scenes/mediation/AdLoader.h"
 #include "scenes/mediation/MediationDemo.h"
 #include "scenes/mediation/Spotlight.h"
@@ -18,6 +19,7 @@ void RegisterAll() {
     RegisterStreet();
     RegisterMenus();
     RegisterGamePlay();
+    RegisterKitScenes();
     RegisterAdLoaderTemplates();
     RegisterMediationDemo();
 }

@@ -110,7 +110,7 @@ AnimatorLayer BodyLayer(std::vector<AnimatorParameter>& parameters) {
     AnimatorLayer layer;
     layer.states.push_back(
         {.name = kIdle,
-         .motions = {{IdleVariations()[0]}, {Stride("Walk", kWalk), {-0.3, 6.4}}, {Stride("Run", kRun), {-0.2, 11.4}}},
+         .motions = {{IdleVariations()[0]}, {Stride("Walk", kWalk), {-0.3, 6.4}}, {Stride("Run", kRun), kRunningBlend}},
          .blendX = "Blend",
          .blendY = "Vel_x",
          .startsAnywhere = true});

@@ -12,6 +12,8 @@ namespace art {
 const AnimatorControllerPtr& WalkingController();
 const AnimatorControllerPtr& DeskController();
 
+// The values of "Blend" and "Vel_x" at which the run plays alone.
+inline constexpr Vec2 kRunningBlend{-0.2, 11.4};
 inline constexpr AnimatorId kFaintState{"Fainted"};
 
 // The walking controller's standing clip, and the clips that may stand in for it (itself among them).

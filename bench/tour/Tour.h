@@ -18,4 +18,5 @@ private:
 void MenusChapter(Tour& tour);
 void ShiftChapter(Tour& tour);
 void ToolsChapter(Tour& tour);
+void KitChapter(Tour& tour);
 void MediationChapter(Tour& tour);

@@ -12,10 +12,8 @@ struct Chapter {
 };
 
 constexpr Chapter kChapters[] = {
-    {"menus", MenusChapter},
-    {"shift", ShiftChapter},
-    {"tools", ToolsChapter},
-    {"mediation", MediationChapter},
+    {"menus", MenusChapter}, {"shift", ShiftChapter},         {"tools", ToolsChapter},
+    {"kit", KitChapter},     {"mediation", MediationChapter},
 };
 
 int Usage() {

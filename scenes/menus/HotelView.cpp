@@ -1,6 +1,5 @@
 #include "scenes/menus/HotelView.h"
 
-#include "art/people/Guest.h"
 #include "art/people/GuestControllers.h"
 #include "art/people/Staff.h"
 #include "art/place/Town.h"
@@ -38,19 +37,23 @@ void ShowOnly(const std::vector<Ref<Object>>& parts, int index) {
 
 void AddGuest(Object& crowd, const Bystander& guest) {
     Object& root = crowd.AddChild("Bystander", {guest.spot.x, 0, guest.spot.y}, kUp * guest.yaw);
-    const art::GuestModel model = art::BuildGuest(root, guest.build);
-    ShowOnly(model.hair, guest.hair);
-    for (const auto* parts : {&model.shirts, &model.shoes, model.skirts.empty() ? &model.pants : &model.skirts}) {
-        ShowOnly(*parts, guest.outfit);
-    }
-    if (!model.skirts.empty()) model.pants.front()->SetActive(false);
-
+    const art::GuestModel model = BuildDressedGuest(root, guest.build, guest.hair, guest.outfit);
     auto controller = std::make_shared<AnimatorController>(*art::WalkingController());
     controller->OverrideClips(art::kIdleClipName, [&] { return art::IdleVariations()[guest.idle]; });
     model.animator->SetController(controller);
 }
 
 }  // namespace
+
+art::GuestModel BuildDressedGuest(Object& root, Build build, int hair, int outfit) {
+    const art::GuestModel model = art::BuildGuest(root, build);
+    ShowOnly(model.hair, hair);
+    for (const auto* parts : {&model.shirts, &model.shoes, model.skirts.empty() ? &model.pants : &model.skirts}) {
+        ShowOnly(*parts, outfit);
+    }
+    if (!model.skirts.empty()) model.pants.front()->SetActive(false);
+    return model;
+}
 
 void BuildHotelView(const Shot& shot) {
     BuildPlace();

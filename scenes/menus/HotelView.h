@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/Math.h"
+#include "art/people/Guest.h"
 
 // The living hotel that the menus stand in front of.
 namespace scenes {
@@ -17,8 +17,10 @@ struct Shot {
 void BuildHotelView(const Shot& shot);
 // The guard, and guests who wait in line.
 void BuildCrowd();
+// The numbers are places in the lists of the guest's model, and wrap round.
+art::GuestModel BuildDressedGuest(Object& root, art::Build build, int hair, int outfit);
 
-// The slow work of both.
+// The slow work of these.
 std::vector<std::function<void()>> HotelViewPreparations();
 
 }  // namespace scenes

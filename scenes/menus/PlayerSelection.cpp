@@ -22,13 +22,13 @@ constexpr std::pair<Icon, const char*> kAttributes[] = {
 
 std::vector<PlayerAttributes> Officers() {
     std::vector<PlayerAttributes> officers{
-        {.PlayerName = "Sergeant Pike", .Attributes = {60, 45, 55}},
-        {.PlayerName = "Captain Adair",
+        {.PlayerName = kOfficerNames[0], .Attributes = {60, 45, 55}},
+        {.PlayerName = kOfficerNames[1],
          .PlayerInfo = "Hire her with coins.",
          .Attributes = {85, 80, 50},
          .PurchaseType = ItemPurchaseTypes::VirtualItem,
          .VirtualItemPrice = 500},
-        {.PlayerName = "Major Bellamy",
+        {.PlayerName = kOfficerNames[2],
          .PlayerInfo = "Joins you at level 2.\nThe daily reward of day 3 takes you there.",
          .Attributes = {90, 70, 100},
          .PurchaseType = ItemPurchaseTypes::LevelBased,

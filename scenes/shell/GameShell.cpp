@@ -12,28 +12,11 @@ using namespace theme;
 namespace {
 
 constexpr float kDialogWidth = 480;
+constexpr std::string_view kMainMenu = "Main menu";
 
-void AddMainMenuButton(Object& body, LMF_GameController& controller) {
-    TextButton(body, "Main menu", {.style = Style::Secondary, .icon = Icon("home")})
+void AddWayOut(Object& body, LMF_GameController& controller, std::string_view caption) {
+    TextButton(body, caption, {.style = Style::Secondary, .icon = Icon("home")})
         ->onClick.Wire(controller, &LMF_GameController::LoadPreviousLevel);
-}
-
-Dialog PauseDialog(Object& screen, LMF_GameController& controller) {
-    const Dialog dialog =
-        Modal(screen, "PauseScreen", "Paused", {.width = kDialogWidth, .closable = false, .icon = Icon("pause")});
-    dialog.body->spacing = kButtonGap;
-
-    const auto resume = TextButton(dialog.body, "Resume", {.icon = Icon("play"), .keyHint = "Esc", .height = 84});
-    resume->onClick.Wire(controller, &LMF_GameController::ResumeGame);
-    resume->shortcut = Key::Escape;
-    TextButton(dialog.body, "Restart", {.style = Style::Secondary, .icon = Icon("replay")})
-        ->onClick.Wire(controller, &LMF_GameController::LoadCurrentLevel);
-    // Closing the settings sets the game going, so this dialog must not be left standing behind them.
-    TextButton(dialog.body, "Settings", {.style = Style::Secondary, .icon = Icon("settings")})
-        ->onClick.Wire(controller, &LMF_GameController::ResumeGame)
-        .Wire(controller, &LMF_GameController::OpenSettings);
-    AddMainMenuButton(dialog.body, controller);
-    return dialog;
 }
 
 Dialog LevelFailedDialog(Object& screen, LMF_GameController& controller) {
@@ -50,21 +33,43 @@ Dialog LevelFailedDialog(Object& screen, LMF_GameController& controller) {
 
     TextButton(dialog.body, "Try again", {.icon = Icon("replay"), .height = 84})
         ->onClick.Wire(controller, &LMF_GameController::LoadCurrentLevel);
-    AddMainMenuButton(dialog.body, controller);
+    AddWayOut(dialog.body, controller, kMainMenu);
     return dialog;
 }
 
 }  // namespace
 
-GameShell BuildGameShell() {
+LMF_GameController& BuildGameController() {
     BringServices();
     Object& object = Object::Create("GameController");
     object.tag = "GameController";
-    auto& controller = object.Add<LMF_GameController>();
+    return object.Add<LMF_GameController>();
+}
 
+Dialog AddPauseDialog(Object& screen, LMF_GameController& controller, std::string_view wayOut) {
+    const Dialog dialog =
+        Modal(screen, "PauseScreen", "Paused", {.width = kDialogWidth, .closable = false, .icon = Icon("pause")});
+    dialog.body->spacing = kButtonGap;
+
+    const auto resume = TextButton(dialog.body, "Resume", {.icon = Icon("play"), .keyHint = "Esc", .height = 84});
+    resume->onClick.Wire(controller, &LMF_GameController::ResumeGame);
+    resume->shortcut = Key::Escape;
+    TextButton(dialog.body, "Restart", {.style = Style::Secondary, .icon = Icon("replay")})
+        ->onClick.Wire(controller, &LMF_GameController::LoadCurrentLevel);
+    // Closing the settings sets the game going, so this dialog must not be left standing behind them.
+    TextButton(dialog.body, "Settings", {.style = Style::Secondary, .icon = Icon("settings")})
+        ->onClick.Wire(controller, &LMF_GameController::ResumeGame)
+        .Wire(controller, &LMF_GameController::OpenSettings);
+    AddWayOut(dialog.body, controller, wayOut);
+    controller.Interface.PauseScreen = dialog.root;
+    return dialog;
+}
+
+GameShell BuildGameShell() {
+    LMF_GameController& controller = BuildGameController();
     Object& screen = Screen("ShellScreen", kDialogOrder);
-    const GameShell shell{controller, screen, PauseDialog(screen, controller), LevelFailedDialog(screen, controller)};
-    controller.Interface.PauseScreen = shell.pause.root;
+    const GameShell shell{controller, screen, AddPauseDialog(screen, controller, kMainMenu),
+                          LevelFailedDialog(screen, controller)};
     controller.Interface.LevelFailed = shell.levelFailed.root;
     return shell;
 }

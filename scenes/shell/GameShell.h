@@ -14,6 +14,9 @@ struct GameShell {
 
 // Also brings the long-lived services.
 GameShell BuildGameShell();
+// Two of its parts, for a scene with result panels of its own. `wayOut` is the caption of the back button.
+LMF_GameController& BuildGameController();
+Dialog AddPauseDialog(Object& screen, LMF_GameController& controller, std::string_view wayOut);
 
 // For the HUD to place. The Escape key presses it too.
 Widget<Button> PauseButton(Object& hud, LMF_GameController& controller);
