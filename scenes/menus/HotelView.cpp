@@ -3,9 +3,13 @@
 #include "art/people/GuestControllers.h"
 #include "art/people/Staff.h"
 #include "art/place/Town.h"
+#include "art/props/Luggage.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "scenes/Watch.h"
 #include "scenes/menus/Poster.h"
 #include "scenes/place/Place.h"
+#include "scenes/place/Scenery.h"
 #include "scenes/place/Street.h"
 
 namespace scenes {
@@ -25,10 +29,10 @@ struct Bystander {
 };
 
 constexpr Bystander kLine[] = {
-    {{1.9f, 4.6f}, 215, Build::Female, 1, 0, 1},  {{0.5f, 4.9f}, 190, Build::Male, 2, 1, 3},
-    {{-0.9f, 5}, 170, Build::Female, 3, 2, 2},    {{-2, 6.2f}, 185, Build::Male, 0, 3, 4},
-    {{-2.1f, 7.8f}, 170, Build::Female, 0, 4, 0}, {{-1.9f, 9.4f}, 190, Build::Male, 4, 0, 2},
-    {{-2.1f, 11}, 180, Build::Male, 3, 2, 1},
+    {{-0.95f, 0.5f}, 180, Build::Female, 1, 0, 0}, {{-1.55f, 2.1f}, 185, Build::Male, 1, 1, 3},
+    {{-2.15f, 3.7f}, 170, Build::Female, 3, 2, 1}, {{-2.65f, 5.4f}, 195, Build::Male, 0, 3, 4},
+    {{-1.55f, 7.1f}, 170, Build::Female, 0, 4, 2}, {{-1.9f, 8.8f}, 190, Build::Male, 4, 0, 2},
+    {{-2.1f, 10.5f}, 180, Build::Male, 3, 2, 1},
 };
 
 void ShowOnly(const std::vector<Ref<Object>>& parts, int index) {
@@ -63,14 +67,20 @@ void BuildHotelView(const Shot& shot) {
     Object& boom = Object::Create("Boom", shot.target);
     Object& camera = boom.AddChild("Camera", shot.from - shot.target);
     camera.LookAt(shot.target);
-    camera.Add<Camera>().fieldOfView = shot.fieldOfView;
+    // A window that is taller than the reference sees more, so that the people stay between the controls.
+    Follow(
+        boom, [] { return Canvas::Size().y / Canvas::kReferenceSize.y; },
+        [lens = Ref(camera.Add<Camera>()), slope = std::tan(glm::radians(shot.fieldOfView / 2))](float tallness) {
+            lens->fieldOfView = 2 * glm::degrees(std::atan(slope * tallness));
+        });
     Sway(boom, kDriftSeconds).spinDegrees = kUp * shot.swingDegrees;
 }
 
 void BuildCrowd() {
     Object& crowd = Object::Create("Crowd");
-    art::BuildGuard(crowd.AddChild("Guard", {3.1f, 0, 3.1f}, kUp * 235.f));
+    art::BuildGuard(crowd.AddChild("Guard", {0.3f, 0, 0.75f}, kUp * 215.f));
     for (const Bystander& guest : kLine) AddGuest(crowd, guest);
+    AddScenery(crowd, "Suitcase", art::Bag(0), {{-1.6f, 0, 0.7f}, Euler(0, -20, 0)});
 }
 
 std::vector<std::function<void()>> HotelViewPreparations() {

@@ -51,8 +51,8 @@ void BuildLoadingScreen() {
     loading.DelayTime = 0.1f;
 
     Poster(screen, 170);
-    const auto column = Column(screen, kMargin).Pin(Anchor::kCenter, {0, 50});
-    GameLogo(column, 480);
+    const auto column = Column(screen, kMargin).Pin(Anchor::kCenter, {0, 30});
+    GameLogo(column, 520);
     AddTip(column, CosmeticRandom().Pick(kTips));
 
     const auto progress = Column(column, 10);

@@ -19,11 +19,13 @@ using namespace TamselGames::Vantorra;
 
 namespace {
 
-constexpr Shot kShot{{-3.3f, 1.5f, -2.6f}, {1.2f, 2.3f, 6}, 50, 5};
+constexpr Shot kShot{{-2.1f, 1.35f, -4.3f}, {-1.4f, 1.95f, 1.5f}, 53, 5};
 constexpr float kColumnWidth = 400;
 
 void AddBalance(Object& row, const char* name, Sprite sprite, int SaveData::*balance, LMF_MainMenu& menu) {
     const ChipParts chip = Chip(row, std::move(sprite), "");
+    // The hotel's front is too busy to show through.
+    chip.root.Owner().Get<Image>()->color = kDeepTeal;
     IconButton(chip.root.Named(name), "Get more", Icon("plus"), {.style = Style::Good, .size = 38})
         ->onClick.Wire(menu, &LMF_MainMenu::OpenGameStore);
     Follow(
@@ -52,7 +54,7 @@ void AddRewardButton(Object& row, LMF_MainMenu& menu) {
 }
 
 void AddLinks(Object& column, LMF_MainMenu& menu) {
-    const auto row = Row(column, 40);
+    const auto row = Row(column, 42);
     const auto link = [&](const char* name, Icon icon, void (LMF_MainMenu::*open)()) -> Object& {
         const auto button = IconButton(row, name, icon, {.size = 62, .caption = name});
         button->onClick.Wire(menu, open);
@@ -60,12 +62,12 @@ void AddLinks(Object& column, LMF_MainMenu& menu) {
     };
     menu.MainMenuUI.RateUs = link("Rate", Icon("star"), &LMF_MainMenu::RateGame);
     menu.MainMenuUI.Share = link("Share", Icon("share-variant"), &LMF_MainMenu::ShareGame);
-    menu.MainMenuUI.MoreGames = link("More games", Icon("gamepad-variant"), &LMF_MainMenu::OpenMoreGames);
+    menu.MainMenuUI.MoreGames = link("More", Icon("gamepad-variant"), &LMF_MainMenu::OpenMoreGames);
     link("Privacy", Icon("security"), &LMF_MainMenu::PrivacyDialogue);
 }
 
 void AddMainColumn(Object& screen, LMF_MainMenu& menu) {
-    Glow(screen, 1500, kNight.WithAlpha(0.62f)).CenterOn(Anchor::kLeft, {40, 0});
+    Glow(screen, 1400, kNight.WithAlpha(0.5f)).CenterOn(Anchor::kLeft, {40, 0});
     const auto column = Column(screen, kButtonGap + 4).Pin(Anchor::kLeft, {kMargin, 36});
     Sway(GameLogo(column, 500), 2.6f).position = kUp * 7.f;
 
@@ -120,7 +122,7 @@ void BuildMainMenu() {
     BuildCrowd();
 
     // The bottom right corner is the spotlight's, and the bottom edge the banner's.
-    Object& screen = Screen("Screen");
+    Object& screen = Screen("MenuScreen");
     AddMainColumn(screen, menu);
     AddTopBar(screen, menu);
     AddExitDialog(menu);

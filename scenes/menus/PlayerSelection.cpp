@@ -13,8 +13,8 @@ using namespace theme;
 
 namespace {
 
-constexpr Vec3 kOfficerSpot{1.6f, 0, 5};
-constexpr Shot kShot{kOfficerSpot + Vec3(-3.7f, 1.05f, -0.3f), kOfficerSpot + kUp * 1.05f, 43, 9};
+constexpr Vec3 kOfficerSpot{3, 0, 4.05f};
+constexpr Shot kShot{kOfficerSpot + Vec3(-3.1f, 1.05f, -1.65f), kOfficerSpot + kUp * 1.02f, 43, 7};
 constexpr float kPanelWidth = 356, kPanelHeight = 420;
 
 constexpr std::pair<Icon, const char*> kAttributes[] = {
@@ -34,7 +34,7 @@ std::vector<PlayerAttributes> Officers() {
          .PurchaseType = ItemPurchaseTypes::LevelBased,
          .LevelRequired = 2}};
     for (int index = 0; index < art::kOfficerCount; ++index) {
-        Object& model = Object::Create(officers[index].PlayerName, kOfficerSpot, kUp * 270.f);
+        Object& model = Object::Create(officers[index].PlayerName, kOfficerSpot, kUp * 246.f);
         art::BuildOfficer(model, index);
         PopIn(model);
         officers[index].PlayerObject = model;
@@ -109,7 +109,7 @@ void AddModePanel(Object& screen, LMF_PlayerSelection& selection) {
     Title(panel, "Your shift");
     const auto modes = Column(panel, 12).Named("Modes").Grow();
     modes->stretch = true;
-    Toggle& classic = AddMode(modes, "Classic", Icon("coffee"), kLightTeal, "Take your time. Mistakes cost nothing.");
+    Toggle& classic = AddMode(modes, "Classic", Icon("coffee"), kLightTeal, "Take your time.\nMistakes cost nothing.");
     Toggle& challenging = AddMode(modes, "Challenging", Icon("fire"), kBad, "Three wrong admissions end the shift.");
     classic.SetOnWithoutNotify(true);
     for (Toggle* mode : {&classic, &challenging}) {
@@ -165,7 +165,7 @@ void BuildPlayerSelection() {
     BringServices();
     BuildHotelView(kShot);
 
-    Object& screen = Screen("Screen");
+    Object& screen = Screen("SelectionScreen");
     AddTopBar(screen, selection);
     AddOfficerPanel(screen, selection.SelectionUI);
     AddModePanel(screen, selection);

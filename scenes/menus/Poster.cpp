@@ -41,8 +41,8 @@ void Poster(Object& screen, float raysHeight) {
     turn.ease = Ease::Linear;
     turn.loopStyle = LoopStyle::Restart;
 
-    AddSkyline(screen, 22, 150, Lerp(kDeepTeal, kTeal, 0.3f), kLightTeal.WithAlpha(0.3f));
-    AddSkyline(screen, 23, 88, Lerp(kNight, kDeepTeal, 0.4f), kGold.WithAlpha(0.55f));
+    AddSkyline(screen, 22, 128, Lerp(kDeepTeal, kTeal, 0.3f), kLightTeal.WithAlpha(0.3f));
+    AddSkyline(screen, 23, 76, Lerp(kNight, kDeepTeal, 0.4f), kGold.WithAlpha(0.55f));
     Box(screen, {4000, 130}, kNight.WithAlpha(0)).Named("Dusk").Pin(Anchor::kBottom)->bottomColor = kNight;
 }
 

@@ -39,8 +39,8 @@ void BuildSplashScreen() {
     Object& screen = Screen("Screen");
     Poster(screen, kLogoHeight);
     PopIn(GameLogo(screen, 660).Pin(Anchor::kCenter, {0, kLogoHeight}));
-    splash.BrandLogo = Picture(screen, {}, 0).Named("BrandLogo").Size({320, 80}).Pin(Anchor::kCenter, {0, -150});
-    Spinner(screen, 44).Pin(Anchor::kBottom, {0, kMargin});
+    splash.BrandLogo = Picture(screen, {}, 0).Named("BrandLogo").Size({320, 80}).Pin(Anchor::kCenter, {0, -140});
+    Spinner(screen, 44).CenterOn(Anchor::kBottom, {0, 48});
 
     // This load is never let in. It has the menu's meshes made while the splash waits anyway.
     splash.CallAfter(RealSeconds(kSecondsBeforePreparing), [next = splash.NextScene] {

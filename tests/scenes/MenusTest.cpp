@@ -1,0 +1,198 @@
+#include <cmath>
+
+#include "engine/core/Application.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/ChildPlacer.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/Ui.h"
+#include "game/guests/NpcHotelViolationsHandler.h"
+#include "kit/GameManager.h"
+#include "kit/save/SaveData.h"
+#include "mediation/VantorraEvents.h"
+#include "platform/backend/BuiltInBackend.h"
+#include "platform/native/Notifications.h"
+#include "tests/scenes/PlayTest.h"
+
+namespace {
+
+using namespace TamselGames::Vantorra;
+using platform::BuiltInBackend;
+using Health = BuiltInBackend::Health;
+
+SaveData& Record() { return SaveData::Instance(); }
+
+class Menus : public PlayTest {
+protected:
+    using PlayTest::PlayTest;
+
+    void LaunchAndClaim() {
+        Launch();
+        player.ReachMainMenu();
+        player.ClaimDailyReward();
+    }
+
+    void TapEach(std::initializer_list<std::string_view> controls) {
+        for (const std::string_view control : controls) player.Tap(control);
+    }
+};
+
+TEST_F(Menus, FromLaunchToAFailedChallengeAndBackAndASecondRunFindsItAllSaved) {
+    LaunchAndClaim();
+    EXPECT_EQ(Record().Coins, 300);
+    TapEach({"Store", "Cufflinks", "Purchase", "Ok", "Close", "Settings", "Music", "Close", "Play"});
+    EXPECT_EQ(Record().Coins, 200);
+
+    TapEach({"Next", "Hire"});
+    EXPECT_TRUE(ScreenSays("You need 500 coins"));
+    TapEach({"Ok", "Previous"});
+    player.StartShift("Challenging");
+    while (Record().Coins < 500) {
+        const NpcHotelViolationsHandler& guest = player.AwaitGuest();
+        player.ClearViolations();
+        guest.CheckIfAnyBoolTrue() ? player.Refuse() : player.Admit();
+    }
+    while (!Eventually([] { return IsShown("LevelFailed"); }, 12)) {
+        player.AwaitGuest();
+        player.Admit();
+    }
+    player.CloseAd();
+    player.Tap("Main menu");
+    AwaitScene("MainMenu");
+
+    TapEach({"Play", "Next", "Hire", "Ok"});
+    const int coins = Record().Coins;
+
+    Launch();
+    player.ReachMainMenu();
+    EXPECT_FALSE(IsShown("RewardPanel"));
+    EXPECT_EQ(Record().Coins, coins);
+    EXPECT_EQ(Record().Gems, 5);
+    EXPECT_FALSE(Record().MusicVolume);
+    player.Tap("Daily");
+    EXPECT_TRUE(ScreenSays("Reward Available In: 23:5"));
+    TapEach({"Close", "Play", "Next"});
+    player.StartShift("Classic");
+    EXPECT_EQ(GameManager::Instance().CurrentPlayer, 2);
+    EXPECT_EQ(GameManager::Instance().CurrentGameMode, GameMode::ClassicMode);
+}
+
+TEST_F(Menus, TheThirdDailyRewardOpensTheLastOfficer) {
+    constexpr double kDay = 25 * 60 * 60;
+    for (int day = 0; day < 3; ++day) {
+        Launch();
+        host->unixSeconds += day * kDay;
+        player.ReachMainMenu();
+        player.ClaimDailyReward();
+        EXPECT_EQ(platform::Notifications::Scheduled().size(), 1u);
+        TapEach({"Play", "Next", "Next", "Start"});
+        EXPECT_EQ(Eventually([] { return SceneManager::ActiveName() == "LoadingScreen"; }, 2), day == 2);
+    }
+    EXPECT_EQ(Record().Gems, 5);
+}
+
+TEST_F(Menus, ANewcomerMeetsTheAppOpenAdAndNoOtherFullScreenAdBeforeTheFirstGuest) {
+    Launch();
+    int appOpenAds = 0, others = 0;
+    VantorraEvents::OnAppOpenShown.Subscribe([&](const std::string&) { ++appOpenAds; });
+    VantorraEvents::OnInterstitialAdShownEvent.Subscribe([&](const std::string&) { ++others; });
+    player.ReachMainMenu();
+    // Long enough for every kind of ad to have loaded.
+    RunFor(10);
+    player.ClaimDailyReward();
+    TapEach({"Play", "Back", "Play"});
+    player.StartShift("Classic");
+    player.AwaitGuest();
+    EXPECT_EQ(appOpenAds, 1);
+    EXPECT_EQ(others, 0);
+}
+
+TEST_F(Menus, NoTroubleOfTheBackendKeepsThePlayerFromTheDesk) {
+    const std::pair<Health, double> troubles[] = {
+        {Health::Down, 0}, {Health::ServerError, 0}, {Health::Rubbish, 0}, {Health::Up, INFINITY}, {Health::Up, 6}};
+    for (const auto& [health, stallSeconds] : troubles) {
+        SCOPED_TRACE(fmt::format("{}, stalled for {} s", NameOf(health), stallSeconds));
+        Launch();
+        BuiltInBackend::Current().health = health;
+        BuiltInBackend::Current().StallFor(stallSeconds);
+        player.ReachMainMenu();
+        player.Tap("Play");
+        player.StartShift("Classic");
+        if (IsShown("RewardPanel")) player.ClaimDailyReward();
+        // Every request has given up by then.
+        RunFor(25);
+        EXPECT_FALSE(IsShown("CheckInternetPanel"));
+        player.AwaitGuest();
+        player.Refuse();
+    }
+}
+
+TEST_F(Menus, ARetryBringsTheRewardOnceTheConnectionIsBack) {
+    Launch();
+    BuiltInBackend::Current().health = Health::Down;
+    player.ReachMainMenu();
+    player.Tap("Daily");
+    BuiltInBackend::Current().health = Health::Up;
+    player.Tap("Retry");
+    AwaitShown("Offer");
+    player.ClaimDailyReward();
+    EXPECT_EQ(Record().Coins, 300);
+}
+
+TEST_F(Menus, TheMenusButtonsReachThePlatformAndTheKeyboardLeaves) {
+    LaunchAndClaim();
+    TapEach({"Rate", "Not now", "Share", "Copy with link", "Ok", "Privacy", "Refuse", "More"});
+    EXPECT_THAT(host->clipboard, testing::HasSubstr("Get this game now"));
+    EXPECT_THAT(host->openedLinks, testing::ElementsAre(testing::HasSubstr("TamselGames")));
+
+    AwaitShown("Spotlight");
+    player.Press(Key::Escape);
+    EXPECT_FALSE(Eventually([] { return IsShown("Spotlight"); }, 10));
+    player.Tap("Stay");
+    AwaitShown("Spotlight");
+    TapEach({"Exit", "Leave"});
+    EXPECT_TRUE(Application::IsQuitting());
+}
+
+class MenusInAWindow : public Menus, public testing::WithParamInterface<glm::ivec2> {
+protected:
+    MenusInAWindow() : Menus({.screenSize = GetParam()}) {}
+
+    // Of the interface under that object.
+    void ExpectEveryControlInFullView(std::string_view screen) {
+        RunFor(1);
+        const Ref<Object> root = Shown(screen);
+        ASSERT_TRUE(root) << screen;
+        FindObject([&](const Object& object) {
+            if (!object.Get<Control>() || !object.IsInside(*root)) return false;
+            const Rect rect = PlacementOf(object).ScreenRect();
+            for (const Vec2 share : {Anchor::kTopLeft, Anchor::kTopRight, Anchor::kBottomLeft, Anchor::kBottomRight}) {
+                const Vec2 point = glm::mix(rect.min, rect.max, Lerp(share, Anchor::kCenter, 0.05f));
+                const Ref<Object> topmost = Ui::Raycast(point);
+                EXPECT_TRUE(Rect({0, 0}, GetParam()).Contains(point) && topmost && topmost->IsInside(*root))
+                    << object.name << " of " << screen;
+            }
+            return false;
+        });
+    }
+};
+
+TEST_P(MenusInAWindow, NoAdCoversAControlAndNoneIsCutOff) {
+    LaunchAndClaim();
+    AwaitShown("Spotlight");
+    AwaitShown("AdFrame");
+    ExpectEveryControlInFullView("MenuScreen");
+    for (const auto& [control, panel] :
+         {std::pair{"Store", "StorePanel"}, {"Daily", "RewardPanel"}, {"Exit", "ExitScreen"}}) {
+        player.Tap(control);
+        ExpectEveryControlInFullView(panel);
+        player.Tap("Close");
+    }
+    TapEach({"Play", "Next"});
+    ExpectEveryControlInFullView("SelectionScreen");
+    EXPECT_FALSE(IsShown("Spotlight"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, MenusInAWindow,
+                         testing::Values(glm::ivec2(960, 540), glm::ivec2(1024, 768), glm::ivec2(2400, 1080)));
+
+}  // namespace
