@@ -4,6 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/ChildPlacer.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
 #include "game/guests/NpcHotelViolationsHandler.h"
 #include "kit/GameManager.h"
@@ -165,7 +166,7 @@ protected:
         FindObject([&](const Object& object) {
             if (!object.Get<Control>() || !object.IsInside(*root)) return false;
             const Rect rect = PlacementOf(object).ScreenRect();
-            for (const Vec2 share : {Anchor::kTopLeft, Anchor::kTopRight, Anchor::kBottomLeft, Anchor::kBottomRight}) {
+            for (const Vec2& share : {Anchor::kTopLeft, Anchor::kTopRight, Anchor::kBottomLeft, Anchor::kBottomRight}) {
                 const Vec2 point = glm::mix(rect.min, rect.max, Lerp(share, Anchor::kCenter, 0.05f));
                 const Ref<Object> topmost = Ui::Raycast(point);
                 EXPECT_TRUE(Rect({0, 0}, GetParam()).Contains(point) && topmost && topmost->IsInside(*root))
