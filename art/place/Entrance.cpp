@@ -34,7 +34,7 @@ Shape Sign() {
         Polygon(crested(0)).Graded(Glowing(Rgb(0x083c48), 0.5f), Glowing(Rgb(0x0f6670), 0.5f)).At(0, 0, -0.065f),
         Shape{Lettering("HOTEL", 0.25f).At(0, 0.85f, 0),
               Lettering("TOLLMERE", 0.335f).Scaled({1, 1.15f, 1}).At(0, 0.34f, 0),
-              Extrusion(Star(5, 0.075f, 0.035f), 0.03f).Row(3, {0.2f, 0, 0}).At(0, 1.16f, 0)}
+              Extrusion(Star(5, 0.075f, 0.035f), 0.03f).Row(5, {0.17f, 0, 0}).At(0, 1.16f, 0)}
             .Painted(kGoldLeaf)
             .At(0, 0, -0.08f),
     };

@@ -29,8 +29,6 @@ void Officers(Tour& tour) {
 void Offline(Tour& tour) {
     tour.Launch();
     platform::BuiltInBackend::Current().health = platform::BuiltInBackend::Health::Down;
-    tour.RunFor(0.4);
-    tour.Picture("splash");
     tour.player.ReachMainMenu();
     tour.Picture("offline");
 }
@@ -40,8 +38,10 @@ void Offline(Tour& tour) {
 void MenusChapter(Tour& tour) {
     Player& player = tour.player;
     tour.Launch();
+    tour.RunFor(0.4);
+    tour.Picture("splash");
     tour.RunFor(1);
-    tour.Picture("first-launch");
+    tour.Picture("app-open-ad");
     player.ReachMainMenu();
     tour.Picture("daily-reward");
     PictureAfter(tour, "Claim", "daily-reward-claimed");

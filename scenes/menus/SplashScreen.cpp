@@ -25,6 +25,12 @@ void BuildReminders() {
                           "A guest's suitcase is hissing. Come and look!",
                           "Your desk is waiting, and so are the guests."};
     reminders.UpdateTitleValue();
+
+    // Its first frame may ask for permission, so that waits for the splash and its ad to be over.
+    reminders.SetEnabled(false);
+    SceneManager::ActiveSceneChanged().Subscribe(reminders, [&reminders](const std::string& scene) {
+        reminders.SetEnabled(scene != NameOf(Scenes::SplashScreen));
+    });
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
+#include "game/ads/AdIntervalManager.h"
 #include "game/guests/NpcHotelViolationsHandler.h"
 #include "kit/GameManager.h"
 #include "kit/save/SaveData.h"
@@ -32,6 +33,15 @@ protected:
         player.ClaimDailyReward();
     }
 
+    // Sits out an ad break that would come in the middle of the inspection.
+    NpcHotelViolationsHandler& AwaitGuestAndPeace() {
+        if (std::stoi(FindComponent<AdIntervalManager>()->adTimerText->Text()) < 45) {
+            AwaitShown("CloseAd");
+            player.CloseAd();
+        }
+        return player.AwaitGuest();
+    }
+
     void TapEach(std::initializer_list<std::string_view> controls) {
         for (const std::string_view control : controls) player.Tap(control);
     }
@@ -48,12 +58,12 @@ TEST_F(Menus, FromLaunchToAFailedChallengeAndBackAndASecondRunFindsItAllSaved) {
     TapEach({"Ok", "Previous"});
     player.StartShift("Challenging");
     while (Record().Coins < 500) {
-        const NpcHotelViolationsHandler& guest = player.AwaitGuest();
+        const NpcHotelViolationsHandler& guest = AwaitGuestAndPeace();
         player.ClearViolations();
         guest.CheckIfAnyBoolTrue() ? player.Refuse() : player.Admit();
     }
     while (!Eventually([] { return IsShown("LevelFailed"); }, 12)) {
-        player.AwaitGuest();
+        AwaitGuestAndPeace();
         player.Admit();
     }
     player.CloseAd();
@@ -81,7 +91,7 @@ TEST_F(Menus, TheThirdDailyRewardOpensTheLastOfficer) {
     constexpr double kDay = 25 * 60 * 60;
     for (int day = 0; day < 3; ++day) {
         Launch();
-        host->unixSeconds += day * kDay;
+        host->unixSeconds += kDay;
         player.ReachMainMenu();
         player.ClaimDailyReward();
         EXPECT_EQ(platform::Notifications::Scheduled().size(), 1u);
@@ -105,6 +115,7 @@ TEST_F(Menus, ANewcomerMeetsTheAppOpenAdAndNoOtherFullScreenAdBeforeTheFirstGues
     player.AwaitGuest();
     EXPECT_EQ(appOpenAds, 1);
     EXPECT_EQ(others, 0);
+    EXPECT_GT(std::stoi(FindComponent<AdIntervalManager>()->adTimerText->Text()), 90);
 }
 
 TEST_F(Menus, NoTroubleOfTheBackendKeepsThePlayerFromTheDesk) {
