@@ -1,6 +1,6 @@
 #pragma once
 
-#include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
 
 #include <optional>
 #include <variant>
@@ -60,6 +60,7 @@ private:
 
     std::variant<btSphereShape, btBoxShape, btCapsuleShape> storage;
     btConvexShape* shape;
-    btCollisionObject obstacle;
+    // Without mass, so it stands still. Bullet's bounce of a fast body crashes on a plain collision object.
+    btRigidBody obstacle{0, nullptr, nullptr};
     Bounds bounds;
 };
