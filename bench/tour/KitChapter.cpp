@@ -39,6 +39,8 @@ void Levels(Tour& tour) {
     tour.Picture("kit-level");
     tour.RunFor(20);
     for (int objective = 2; objective <= 3; ++objective) player.Tap("Complete");
+    tour.RunFor(0.6);
+    tour.Picture("kit-level-won");
     PictureOf(tour, "RewardsPanel", "kit-level-complete");
 
     player.Tap("Next level");
@@ -68,8 +70,13 @@ void Survival(Tour& tour) {
 
 void Sandbox(Tour& tour) {
     Player& player = tour.player;
-    for (const char* button : {"Sandbox", "Start", "Complete", "Start", "Complete", "Start", "Switch"})
-        player.Tap(button);
+    player.Tap("Sandbox");
+    player.Tap("Start");
+    for (int task = 1; task <= 3; ++task) {
+        player.Tap("Complete");
+        player.Tap("Start");
+    }
+    player.Tap("Switch");
     tour.RunFor(4);
     tour.Picture("kit-sandbox");
     player.Tap("Rewards");

@@ -2,7 +2,6 @@
 
 #include "art/effects/Effects.h"
 #include "art/props/Contraband.h"
-#include "art/props/Desk.h"
 #include "art/props/Luggage.h"
 #include "art/props/Tools.h"
 #include "art/shapes/Solids.h"
@@ -95,11 +94,20 @@ constexpr ErrandRow kErrands[] = {
     {"Defuse the bomb", Bomb},
 };
 
+// The arrow stands on a disc, because the entrance behind it is all gold.
+art::Shape Pointer() {
+    const art::Outline arrow{{0, -0.17}, {0.15, 0}, {0.06, 0}, {0.06, 0.15}, {-0.06, 0.15}, {-0.06, 0}, {-0.15, 0}};
+    return {art::Extrusion(art::Circle(0.28f, 32), 0.04f).Painted(art::Glowing(theme::kCream)),
+            art::Extrusion(art::Circle(0.245f, 32), 0.06f).Painted(art::Glowing(theme::kDeepTeal)),
+            art::Extrusion(arrow, 0.08f).Painted(art::Glowing(theme::kGold))};
+}
+
 Object& AddMarker(Object& root, float height) {
     static const MeshPtr ring = art::Torus(0.58f, 0.035f, 36).Painted(art::Glowing(theme::kGold, 0.6f)).Finish();
+    static const MeshPtr pin = Pointer().Finish();
     Object& marker = root.AddChild("Marker");
     AddMesh(marker, ring, kUp * 0.04f);
-    Bob(AddMesh(marker, art::HintArrow(), kUp * (height + 0.1f), 180, 1.7f), 0.14f);
+    Bob(AddMesh(marker, pin, kUp * (height + 0.28f)), 0.12f);
     marker.AddChild("Post", {0.95f, 0, 0.75f}, {0, -35, 0}).Add<Patrol::Post>();
     marker.SetActive(false);
     return marker;

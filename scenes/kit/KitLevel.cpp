@@ -61,11 +61,31 @@ void AddLevels(const ModeScene& scene) {
     scene.controller.PlayableLevels = std::ssize(kLevels);
 }
 
+// Below the brief: the time allowed, and the most that can be won.
+void AddStakes(LMF_GameController& controller) {
+    Object& card = *controller.Interface.BriefingText->Owner().Parent();
+    Gap(card, 4);
+    const auto stakes = Row(card, 12);
+    const Ref<Label> time = Chip(stakes, {Icon("timer"), kCream}, "").amount;
+    const Ref<Label> coins = Chip(stakes, kCoinSprite, "").amount, gems = Chip(stakes, kGemSprite, "").amount;
+    Follow(
+        stakes, [game = Ref(controller)] { return game->currentLevel; },
+        [game = Ref(controller), time, coins, gems](int number) {
+            const LevelData& level = game->Levels[number - 1];
+            time->SetText(fmt::format("{} s", level.TotalSeconds()));
+            for (int index = 0; const Ref<Label>& label : {coins, gems}) {
+                label->SetText(
+                    fmt::format("up to {}", level.LevelRewards[index++].RewardConditions.back().RewardAmount));
+            }
+        });
+}
+
 Object& AddLevelComplete(const ModeScene& scene) {
     const ResultPanel panel =
         AddResultPanel(scene, "LevelComplete", {"Level complete", "Next level", &LMF_GameController::LoadNextLevel});
     const Ref<LMF_GameController> game = scene.controller;
     const auto stars = Row(panel.card, 0);
+    Glow(stars, 200, kGold.WithAlpha(0.3f)).Pin(Anchor::kCenter);
     for (const float least : kStarsFrom) {
         const Ref<Image> star = Picture(stars, Icon("star"), least == kStarsFrom[1] ? 124 : 96);
         Follow(
@@ -109,6 +129,7 @@ void BuildKitLevel() {
     controller.EnableBriefing = true;
     AddLevels(scene);
     AddTutorial(scene, controller.Levels.front());
+    AddStakes(controller);
     AddResults(scene);
 
     scene.AddAction("Give up", Icon("flag"), Style::Bad).Wire(scene.demo, &LMF_Demo::GameLoose, kGaveUp);

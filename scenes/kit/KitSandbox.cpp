@@ -16,8 +16,8 @@ constexpr double kOpeningHour = 8;
 constexpr std::pair<Errand, std::string_view> kTasks[] = {
     {Errand::Luggage, "A taxi has left it on the carpet."},
     {Errand::Greeting, "She has rung the bell three times."},
-    {Errand::Cat, "It has no reservation."},
     {Errand::Smell, "He has come straight from the cheese fair."},
+    {Errand::Cat, "It has no reservation."},
     {Errand::Alien, "That passport was not issued on this planet."},
 };
 
@@ -40,10 +40,11 @@ void AddTasks(const ModeScene& scene) {
         });
 }
 
-Object& AddRewardDebugger(Object& screen) {
+Object& AddRewardDebugger(const ModeScene& scene) {
     BringDailyReward();
-    const Dialog dialog = Modal(screen, "DRSDebugger", "Reward tester", {.width = 620, .icon = Icon("bug")});
-    dialog.close->onClick.Wire(dialog.root, &Object::SetActive, false);
+    const Dialog dialog = Modal(scene.dialogs, "DRSDebugger", "Reward tester", {.width = 620, .icon = Icon("bug")});
+    dialog.close->onClick.Wire(scene.controller, &LMF_GameController::ButtonPressedSFX)
+        .Wire(dialog.root, &Object::SetActive, false);
     dialog.body->spacing = kButtonGap;
     auto& debugger = dialog.root.Add<DRSDebugger>();
 
@@ -74,7 +75,7 @@ void BuildKitSandbox() {
     AddVerdict(result.card, Icon("weather-night"), kLightTeal, "The night porter takes it from here.");
     controller.Interface.LevelComplete = result.root;
 
-    scene.AddAction("Rewards", Icon("bug")).Wire(AddRewardDebugger(scene.dialogs), &Object::SetActive, true);
+    scene.AddAction("Rewards", Icon("bug")).Wire(AddRewardDebugger(scene), &Object::SetActive, true);
     scene.AddAction("End day", Icon("weather-night"), Style::Primary).Wire(scene.demo, &LMF_Demo::DayComplete);
     scene.AddMainAction("Complete", Icon("check")).Wire(scene.demo, &LMF_Demo::TaskComplete);
     scene.begin.Wire(controller, &LMF_GameController::ActivateSandboxMode);

@@ -18,7 +18,7 @@ constexpr Extra kCrowd[] = {
     {{-3, 0.1f}, -40, "Angry", "Clap"},         {{-2.2f, 0.9f}, -25, "Sad", "Happy"},
     {{-1.4f, -0.1f}, -35, "Angry", "Victory2"}, {{-0.6f, 1.1f}, -10, "Amazed", "Clap"},
     {{0.9f, 0.9f}, 15, "Afraid", "Happy"},      {{1.5f, -0.2f}, 35, "Angry", "Clap"},
-    {{2.3f, 0.6f}, 25, "Sad", "Victory1"},      {{3, -0.3f}, 45, "Angry", "Happy"},
+    {{2.1f, 0.8f}, 25, "Sad", "Victory1"},      {{2.6f, -0.1f}, 45, "Angry", "Happy"},
 };
 
 void AddCrowd(Object& level, LMF_GameController& controller) {
@@ -60,7 +60,7 @@ void BuildKitSurvival() {
 
     const ResultPanel result =
         AddResultPanel(scene, "LevelComplete", {"You survived", "Continue", &LMF_GameController::LoadNextLevel});
-    AddVerdict(result.card, Icon("shield"), theme::kGood, "The rooms are ready, and the door still stands.");
+    AddVerdict(result.card, Icon("shield"), theme::kGood, "The rooms are ready at last.");
     controller.Interface.LevelComplete = result.root;
     AddRewardsPanel(scene);
 

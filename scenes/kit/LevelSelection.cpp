@@ -104,7 +104,6 @@ void AddModePage(Object& screen, LMF_LevelSelection& selection) {
 void BuildLevelSelection() {
     BringServices();
     BuildHotelView({kPostcardEye, kPostcardTarget, kPostcardFieldOfView, 4});
-    BuildCrowd();
     Object& screen = Screen("LevelSelection");
     auto& selection = screen.Add<LMF_LevelSelection>();
     selection.EnableLoadingScreen = false;

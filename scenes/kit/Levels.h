@@ -23,7 +23,7 @@ inline constexpr auto kLevels = [] {
         {"First day", "Learn the ropes: a welcome, some luggage and a cat.", 60, {Greeting, Luggage, Cat}},
         {"Fresh air", "Something smells, and it is not the flowers.", 55, {Luggage, Smell, Greeting}},
         {"Cold season", "The night train has brought the sniffles to town.", 50, {Sniffles, Greeting, Luggage}},
-        {"No pets", "The house rules are clear. The guests are not.", 45, {Cat, Greeting, Snake}},
+        {"No pets", "The house rules are quite clear on this.", 45, {Cat, Greeting, Snake}},
         {"Far from home", "One of today's guests has come a very long way.", 40, {Luggage, Alien, Sniffles}},
         {"The miners' ball", "They were asked to leave their tools at home.", 36, {Smell, Dynamite, Greeting}},
         {"Full house", "Every room is booked, and everyone is early.", 32, {Greeting, Sniffles, Smell}},

@@ -19,7 +19,8 @@ using namespace theme;
 
 namespace {
 
-constexpr Vec2 kOfficerSpots[art::kOfficerCount] = {{-0.4f, -1.1f}, {0.1f, -1.2f}, {-0.9f, -1.2f}};
+// Where a level's first officer stands, and where the others step in.
+constexpr Vec2 kPrimarySpot{-2.45f, -0.75f}, kSecondarySpot{-0.4f, -1.2f};
 // Leaves room for the captions under the round buttons.
 constexpr float kControlsHeight = kBannerHeight + 40;
 
@@ -49,6 +50,16 @@ private:
     GameMode mode;
 };
 
+// Opaque, because the hotel's front is too busy to read over.
+Widget<Layout> SolidPlate(Object& parent, Color color = kDeepTeal) {
+    const auto plate = Plate(parent);
+    Image& ground = *plate.Owner().Get<Image>();
+    ground.color = color;
+    ground.borderColor = kCream.WithAlpha(0.4f);
+    ground.shadow = {kNight.WithAlpha(0.45f), {0, -5}, 14};
+    return plate;
+}
+
 void AddObjective(Object& mission, GamePlayUI& ui) {
     const auto objective = Row(mission, 12).Named("Objective");
     objective->alignX = Align::Start;
@@ -56,13 +67,14 @@ void AddObjective(Object& mission, GamePlayUI& ui) {
     ui.ObjectiveText = Text(objective, "", {.bold = true, .align = Align::Start});
 }
 
+// Light, so that the last seconds can be read in red.
 Widget<Layout> AddTimer(Object& hud, GamePlayUI& ui, Icon icon) {
-    const auto timer = Plate(hud).Named("Timer").Pin(Anchor::kTop, {0, -kMargin}).Height(kFinger);
+    const auto timer = SolidPlate(hud, kCream).Named("Timer").Pin(Anchor::kTop, {0, -kMargin}).Height(kFinger);
     timer->kind = Layout::Kind::Row;
     timer->stretch = false;
     timer->padding = {20, 0};
-    Picture(timer, {icon, kGold}, 38);
-    ui.TimerText = Text(timer, "", {.size = 42, .bold = true}).Width(116);
+    Picture(timer, {icon, kTeal}, 38);
+    ui.TimerText = Text(timer, "", {.size = 42, .color = kDeepTeal, .bold = true}).Width(116);
     ui.GameTimer = timer;
     return timer;
 }
@@ -88,7 +100,7 @@ void AddOfficers(Object& hud, LMF_GameController& controller, LMF_Demo& demo) {
     poof->Owner().SetLocalScale(Vec3(2.5f));
 
     for (int index = 0; index < art::kOfficerCount; ++index) {
-        Object& officer = AddMark(staff, kOfficerNames[index], kOfficerSpots[index]);
+        Object& officer = AddMark(staff, kOfficerNames[index], kSecondarySpot);
         art::BuildOfficer(officer, index);
         officer.Add<Patrol>();
         officer.SetActive(false);
@@ -102,7 +114,7 @@ void AddOfficers(Object& hud, LMF_GameController& controller, LMF_Demo& demo) {
                 sound->Play();
             })
             .Wire(demo, &LMF_Demo::SwitchPlayer, (index + 1) % art::kOfficerCount + 1);
-        const auto plate = Plate(controls);
+        const auto plate = SolidPlate(controls);
         plate->spacing = 0;
         plate->padding.y = 8;
         Note(plate, "On duty")->style.align = Align::Start;
@@ -120,11 +132,11 @@ void SpawnWithoutLevels(LMF_GameController& controller, SceneEvent<>& begin) {
 }
 
 // Clears the stage for the officer's cheer, or sigh.
-void AddCurtainCall(Object& hud, Object& actions, LMF_GameController& controller) {
+void AddCurtainCall(Object& hud, Ref<Object> mission, Ref<Object> actions, LMF_GameController& controller) {
     OnRise(
         hud, [game = Ref(controller)] { return game->HasEnded(); },
-        [game = Ref(controller), buttons = Ref(actions)] {
-            Hide(buttons);
+        [game = Ref(controller), mission, actions] {
+            Hide(mission, actions);
             for (const PlayerAttributesGameplay& player : game->Players) Hide(player.PlayerControls);
             const bool lost = GameManager::Instance().CurrentGameState == GameState::GameLoose;
             game->MainPlayer->Get<Patrol>()->Act(lost ? "Sad" : "Victory1");
@@ -163,7 +175,8 @@ void AddSpawns(LevelData& level, int primaryPlayer) {
     Object& points = Object::Create("Spawn points");
     level.EnableSecondaryPlayers = true;
     for (int index = 0; index < art::kOfficerCount; ++index) {
-        const PlayerSpawn spawn{index, AddMark(points, "Spawn point", kOfficerSpots[index])};
+        const PlayerSpawn spawn{index,
+                                AddMark(points, "Spawn point", index == primaryPlayer ? kPrimarySpot : kSecondarySpot)};
         (index == primaryPlayer ? level.PrimaryPlayer : level.SecondaryPlayers.emplace_back()) = spawn;
     }
 }
@@ -181,7 +194,7 @@ ModeScene BuildModeScene(std::string sceneName, GameMode mode, Icon icon) {
     BuildSet();
 
     Object& hud = Screen("Hud");
-    const auto mission = Plate(hud).Named("Mission").Pin(Anchor::kTopLeft, {kMargin, -kMargin});
+    const auto mission = SolidPlate(hud).Named("Mission").Pin(Anchor::kTopLeft, {kMargin, -kMargin});
     mission->padding.x = 18;
     const auto heading =
         Text(mission, "", {.size = kSmallText + 2, .color = kGold, .bold = true, .align = Align::Start});
@@ -189,9 +202,9 @@ ModeScene BuildModeScene(std::string sceneName, GameMode mode, Icon icon) {
     const auto timer = AddTimer(hud, ui, icon);
     AddPurse(hud, controller, demo);
     AddOfficers(hud, controller, demo);
-    const auto actions = Row(hud, 26).Named("Actions").Pin(Anchor::kBottomRight, {-kMargin - 12, kControlsHeight});
+    const auto actions = Row(hud, 30).Named("Actions").Pin(Anchor::kBottomRight, {-kMargin - 12, kControlsHeight});
     actions->alignY = Align::End;
-    AddCurtainCall(hud, actions, controller);
+    AddCurtainCall(hud, mission, actions, controller);
 
     Object& dialogs = Screen("Dialogs", kDialogOrder);
     const Dialog brief = Modal(dialogs, "LevelBrief", "", {.width = 600, .closable = false, .icon = icon});

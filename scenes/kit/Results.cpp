@@ -10,7 +10,7 @@ using namespace theme;
 namespace {
 
 // The panels stand this much higher than other dialogs, to leave room for the rewards.
-constexpr float kLift = 50;
+constexpr float kLift = 14;
 constexpr float kCardHeight = 200;
 
 }  // namespace
@@ -37,12 +37,14 @@ ResultPanel AddResultPanel(const ModeScene& scene, std::string name, const Resul
 }
 
 Widget<Label> AddVerdict(Object& card, Icon icon, Color color, std::string_view text) {
-    Badge(Row(card), icon, color, 104);
+    const auto middle = Row(card);
+    Glow(middle, 220, color.WithAlpha(0.5f)).Pin(Anchor::kCenter);
+    Badge(middle, icon, color, 104);
     return Text(card, text);
 }
 
 void AddRewardsPanel(const ModeScene& scene) {
-    const auto strip = Row(scene.dialogs, 12).Named("RewardsPanel").CenterOn(Anchor::kCenter, {0, -190}).Height(80);
+    const auto strip = Row(scene.dialogs, 12).Named("RewardsPanel").CenterOn(Anchor::kCenter, {0, -228}).Height(80);
     Image& ground = Ground(strip, kDeepTeal, Image::kRound, {40, 0});
     ground.borderWidth = 3;
     ground.borderColor = kGold;

@@ -15,8 +15,11 @@ Vec3 InView(Vec3 offset) { return kMiddle + Euler(0, kViewYaw, 0) * offset; }
 }  // namespace
 
 void BuildSet() {
-    BuildHotelView({InView({0, 1.55f, -5.9f}), InView({0, 1.7f, 0}), 52, 2});
-    art::BuildGuard(Object::Create("Guard", {4.2f, 0, 6.1f}, {0, -115, 0}));
+    BuildHotelView({InView({0, 1.65f, -6.3f}), InView({0, 1.3f, 0}), 48, 2});
+    Object& onlookers = Object::Create("Onlookers");
+    art::BuildGuard(AddMark(onlookers, "Guard", {3.75f, -0.1f}, 35));
+    AddExtra(AddMark(onlookers, "Guest", {-4.15f, 0.2f}, -55), 9);
+    AddExtra(AddMark(onlookers, "Guest", {-3.9f, 1.1f}, -35), 10);
 }
 
 Object& AddMark(Object& parent, std::string name, Vec2 spot, float yaw) {

@@ -4,7 +4,7 @@
 
 namespace scenes {
 
-// Builds the hotel, the street, the guard at the door and a camera that looks at the entrance.
+// Builds the hotel, the street, a few onlookers and a camera that looks at the entrance.
 void BuildSet();
 
 // A child that stands on the pavement in that camera's view: so many metres to the right of the middle, and so many

@@ -17,7 +17,7 @@ struct Step {
 };
 
 Object& AddInstruction(Object& overlay, const Step& step, int number, int count) {
-    const auto card = Column(overlay, 10).Named("Instruction").Width(440).Pin(step.anchor, step.offset);
+    const auto card = Column(overlay, 10).Named("Instruction").Width(380).Pin(step.anchor, step.offset);
     Ground(card, kCream, 24, {28, 24}).shadow = {kBlack.WithAlpha(0.4f), {0, -8}, 28};
     PopIn(card);
     Box(card, Vec2(30), kCream, 5).CenterOn(step.tip).Owner().SetLocalRotation(Euler(0, 0, 45));
@@ -40,31 +40,32 @@ void AddTutorial(const ModeScene& scene, LevelData& level) {
     const Step steps[] = {
         {scene.mission,
          "Your objective",
-         "This is what to do next. The arrow at the door shows where.",
+         "This is what to do next. The arrow shows where.",
          Anchor::kTopLeft,
-         {kMargin, -160},
+         {kMargin, -152},
          {0.2f, 1}},
         {scene.timer,
          "Beat the clock",
-         "Finish before it runs out. The more time is left, the larger the reward.",
+         "The more time you have left, the larger your reward.",
          Anchor::kTop,
          {0, -128},
          Anchor::kTop},
         {scene.actions,
          "Get it done",
-         "Press <b>Complete</b> to deal with an objective. The first one is on the house.",
+         "Press <b>Complete</b> to deal with an objective. This first one is on the house.",
          Anchor::kBottomRight,
-         {-kMargin, 244},
-         {0.85f, 0}},
+         {-kMargin, 240},
+         {0.82f, 0}},
     };
 
     Object& screen = Screen(*level.LevelObject, "Tutorial", kScreenOrder + 1);
     auto& tutorial = screen.Add<GameTutorial>();
     tutorial.InstructionDelay = 0.3f;
     tutorial.TimeScale = 0;
-    tutorial.TutorialPanel = Backdrop(screen, "TutorialPanel", kNight.WithAlpha(0.55f)).Hidden();
+    tutorial.TutorialPanel = Backdrop(screen, "TutorialPanel", kNight.WithAlpha(0.5f)).Hidden();
     for (int number = 1; const Step& step : steps) {
         Object& instruction = AddInstruction(*tutorial.TutorialPanel, step, number++, std::ssize(steps));
+        instruction.GetInChildren<Button>()->onClick.Wire(scene.controller, &LMF_GameController::ButtonPressedSFX);
         tutorial.Instructions.push_back({.Instruction = instruction, .TargetObject = step.target});
     }
     tutorial.SpecifyIndex();
