@@ -9,6 +9,8 @@ class LMF_GameController;
 // The state of one run that all scenes share.
 class GameManager {
 public:
+    using onGameInitialized = Event<>;
+
     // The first use starts the run up: it shares the kit's settings and makes the fade service and the mediation.
     static GameManager& Instance() { return PerRun<GameManager>(); }
 
@@ -32,7 +34,7 @@ public:
     void PauseTimer() { CurrentGameState = GameState::GamePaused; }
     void ResumeTimer() { CurrentGameState = GameState::GameResumed; }
 
-    Event<> OnGameInitialized;
+    onGameInitialized OnGameInitialized;
     int CurrentLevel = 1;  // From 1, like CurrentPlayer.
     int SandboxLevel = 0;
     int CurrentPlayer = 1;

@@ -91,8 +91,9 @@ void LMF_GameController::HideLevelBrief() {
 
 void LMF_GameController::OpenSettings() {
     const Ref<LMF_GameSettings> settings = LMF_GameSettings::Instance();
-    if (!settings)
+    if (!settings) {
         return kKitLog.Error("LMF_GameSettings is not present in the scene or it is disabled: OpenSettings()");
+    }
 
     LMF_SFXController::IfAvailable(&LMF_SFXController::PauseMusicLoop);
     GameManager::Instance().CurrentGameState = GameState::GamePaused;

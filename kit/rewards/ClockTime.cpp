@@ -11,6 +11,8 @@
 namespace {
 
 constexpr const char* kBlanks = " \t\r\n";
+// The first seconds of the years 1000 and 10000.
+constexpr std::int64_t kEarliest = -30'610'224'000, kTooLate = 253'402'300'800;
 // In a form, a blank stands for any run of blanks, or for none.
 constexpr const char* kForms[] = {
     " %Y-%m-%dT%T",         " %Y-%m-%d %T", " %Y/%m/%d %T", " %m/%d/%Y %I:%M:%S %p", " %m/%d/%Y %T",
@@ -19,10 +21,11 @@ constexpr const char* kForms[] = {
 
 // Nothing for a day that its month does not have, or a year that would not be written in four digits.
 std::optional<ClockTime> FromFields(std::tm fields, long secondsEast = 0) {
-    const int day = fields.tm_mday, year = fields.tm_year + 1900;
-    const std::time_t seconds = timegm(&fields);
-    if (fields.tm_mday != day || year < 1000) return std::nullopt;
-    return ClockTime{seconds - secondsEast};
+    const int day = fields.tm_mday;
+    // This moves a day that is too high into the next month.
+    const std::int64_t seconds = timegm(&fields) - secondsEast;
+    if (fields.tm_mday != day || seconds < kEarliest || seconds >= kTooLate) return std::nullopt;
+    return ClockTime{seconds};
 }
 
 std::optional<ClockTime> ParseAs(const char* form, const std::string& text) {

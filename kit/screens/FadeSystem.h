@@ -13,13 +13,15 @@ class Animator;
 // whose animator has the triggers "FadeOut" and "FadeIn" and the float "Speed". Without one, scenes change at once.
 class FadeSystem : public SingletonPersistent<FadeSystem> {
 public:
+    using onSceneLoaded = Event<>;
+
     // Of two requests in one fade the later wins. An empty name keeps the pending one.
     void LoadScene(std::string_view sceneName);
     // Lets a load whose activation is held back through, once the screen is covered.
     void LoadSceneAsync(std::shared_ptr<SceneLoad> scene);
 
     // Raised when the screen is covered, before the scene changes.
-    Event<> OnSceneLoaded;
+    onSceneLoaded OnSceneLoaded;
 
 private:
     void OnCreate() override;

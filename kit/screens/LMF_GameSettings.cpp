@@ -1,5 +1,7 @@
 #include "kit/screens/LMF_GameSettings.h"
 
+#include <algorithm>
+
 #include "engine/core/Time.h"
 #include "engine/render/Quality.h"
 #include "engine/ui/Slider.h"
@@ -25,7 +27,8 @@ Event<float>& LMF_GameSettings::SensitivityChanged() { return PerRun<SettingsEve
 
 std::optional<float> LMF_GameSettings::ChosenSensitivity() {
     const float stored = SaveData::Instance().sensitivity;
-    return stored > 0 ? std::optional(stored) : std::nullopt;
+    if (stored <= 0) return std::nullopt;
+    return std::clamp(stored, kLowestSensitivity, kHighestSensitivity);
 }
 
 void LMF_GameSettings::OnCreate() {

@@ -12,10 +12,13 @@ class Toggle;
 // The settings panel. Every change applies and reaches the live save record at once; SaveSettings writes the file.
 class LMF_GameSettings : public SingletonPersistent<LMF_GameSettings> {
 public:
+    // The slider's range, in degrees of turn for each pixel of a drag.
+    static constexpr float kLowestSensitivity = 0.05f, kHighestSensitivity = 0.65f;
+
     static Event<>& OnGameSettingsClosed();
     // Raised with the slider's value.
     static Event<float>& SensitivityChanged();
-    // Nothing while the player has never chosen one.
+    // Within that range, whatever the save file holds. Nothing while the player has never chosen one.
     static std::optional<float> ChosenSensitivity();
 
     Ref<Object> SettingsPanel;

@@ -12,7 +12,11 @@
 #include "kit/screens/LMF_GameSettings.h"
 #include "kit/screens/LMF_SFXController.h"
 
+namespace {
+
 constexpr float kSecondsAfterAppOpenAd = 1.5f;
+
+}  // namespace
 
 void LMF_SplashScreen::OnFirstFrame() {
     if (BrandLogo) BrandLogo->sprite = LMFSettings::GetBrandLogo();

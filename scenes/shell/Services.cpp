@@ -16,9 +16,6 @@ using namespace theme;
 
 namespace {
 
-// Degrees of turn for each pixel of a drag. The look's default lies halfway.
-constexpr float kLowestSensitivity = 0.05f, kHighestSensitivity = 0.65f;
-
 void BuildAudioController() {
     using art::ClipOf, art::Sound;
     Object& object = Object::Create("SFXController");
@@ -66,8 +63,8 @@ void AddQuality(Object& body, LMF_GameSettings& settings) {
 
 void AddSensitivity(Object& body, LMF_GameSettings& settings) {
     const auto slider = ValueSlider(SettingRow(body, Icon("eye"), "Sensitivity"), "Sensitivity");
-    slider->minValue = kLowestSensitivity;
-    slider->maxValue = kHighestSensitivity;
+    slider->minValue = LMF_GameSettings::kLowestSensitivity;
+    slider->maxValue = LMF_GameSettings::kHighestSensitivity;
     slider->onValueChanged.Wire(settings, &LMF_GameSettings::OnSensitivityChanged);
     settings.SensitivitySlider = slider;
 }
@@ -83,7 +80,7 @@ void BuildSettings() {
     AddSensitivity(dialog.body, settings);
 
     // By the next frame the scene's controller has loaded the save, and no sound has started yet. The splash loads it
-    // later, and applies it itself: reading it sooner would use the wrong key.
+    // later, and applies it itself.
     Application::Post([settings = Ref(settings)] {
         if (settings && SaveData::IsLoaded()) settings->LoadStoredValues();
     });

@@ -64,8 +64,8 @@ void KitTest::Click(Button& button) {
 std::string KitTest::DialogText() {
     std::string text;
     FindObject([&text](const Object& object) {
-        if (const Ref<Label> label = object.Get<Label>(); label && object.IsOnSystemLayer())
-            text += label->Text() + "\n";
+        const Ref<Label> label = object.Get<Label>();
+        if (label && object.IsOnSystemLayer()) text += label->Text() + "\n";
         return false;
     });
     return text;

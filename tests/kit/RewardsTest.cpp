@@ -21,8 +21,9 @@ TEST(ClockTime, ReadsTheUsualFormsAndNothingElse) {
                              "3/10/2026 12:00:00 PM", "2026-03-10T13:00:00+01:00", "Tue, 10 Mar 2026 12:00:00 GMT"}) {
         EXPECT_EQ(ClockTime::Parse(text).value_or(ClockTime()).Text(), kNow) << text;
     }
-    for (const char* text : {"", "noon", "2026-02-30T12:00:00", "2026-03-10T25:00:00", "2026-03-10T12:00:00 or so",
-                             "99999999999999999999-03-10T12:00:00"}) {
+    for (const char* text :
+         {"", "noon", "2026-02-30T12:00:00", "2026-03-10T25:00:00", "2026-03-10T12:00:00 or so",
+          "99999999999999999999-03-10T12:00:00", "9999-12-31T23:00:00-12:00", "1000-01-01T00:00:00+12:00"}) {
         EXPECT_FALSE(ClockTime::ParseStored(text)) << text;
     }
 }

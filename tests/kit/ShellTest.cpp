@@ -182,6 +182,32 @@ TEST_F(Shell, TheSliderShowsTheSensitivityInForceAndAnnouncesAChange) {
     EXPECT_EQ(settings->SensitivitySlider->Value(), 0.6f);
 }
 
+// The first would leave the view stuck, and the second would turn it into no number at all.
+TEST_F(Shell, AStoredSensitivityIsKeptWithinTheSlidersRange) {
+    SaveData::Instance().sensitivity = 1e-30f;
+    EXPECT_EQ(LMF_GameSettings::ChosenSensitivity(), LMF_GameSettings::kLowestSensitivity);
+    SaveData::Instance().sensitivity = 3e38f;
+    EXPECT_EQ(LMF_GameSettings::ChosenSensitivity(), LMF_GameSettings::kHighestSensitivity);
+}
+
+TEST_F(Shell, ACrossFadeTakesTheOldTuneFromFullToTheGamesVolumeAndTheNewOneUpFromSilence) {
+    audio.GamePlayVolume = 0.4f;
+    audio.MenusMusicVolume = 0.2f;
+    audio.PlayMusicLoop(SoundType::MenusMusic);
+    Time::SetScale(0);
+    audio.CrossFadeMusicLoop(SoundType::GamePlayMusic);
+
+    std::vector<float> oldTune, newTune;
+    for (int frame = 0; frame < 300; ++frame, Step()) {
+        (audio.BGAudioSource->clip == audio.MenusMusic ? oldTune : newTune).push_back(audio.BGAudioSource->volume);
+    }
+    ASSERT_FALSE(oldTune.empty() || newTune.empty());
+    EXPECT_NEAR(oldTune.front(), 1, 0.05);
+    EXPECT_FLOAT_EQ(oldTune.back(), 0.4f);
+    EXPECT_NEAR(newTune.front(), 0, 0.05);
+    EXPECT_FLOAT_EQ(newTune.back(), 0.4f);
+}
+
 TEST_F(Shell, TheMenuLoopIsNotStartedAgainUntilItHasBeenStopped) {
     audio.PlayMusicLoop(SoundType::MenusMusic);
     audio.PlayMusicLoop(SoundType::GamePlayMusic);
