@@ -47,11 +47,15 @@ void Levels(Tour& tour) {
     player.Tap("Start");
     PictureOf(tour, "LevelFailed", "kit-level-failed");
 
+    OpenLevelsUpTo(tour, 9);
+    player.Tap("Play");
+    player.Tap("Start");
+    tour.RunFor(10);
+    tour.Picture("kit-countdown");
+
     OpenLevelsUpTo(tour, 10);
     player.Tap("Play");
     player.Tap("Start");
-    tour.RunFor(8);
-    tour.Picture("kit-last-level");
     for (int objective = 1; objective <= 3; ++objective) player.Tap("Complete");
     PictureOf(tour, "RewardsPanel", "kit-game-complete");
     player.Tap("Finish");

@@ -20,7 +20,7 @@ constexpr float kTileRadius = 22, kHighlightMargin = 9;
 // A panel over the barely dimmed hotel, with a back button in the window's corner.
 std::pair<Dialog, SceneEvent<>&> AddPage(Object& screen, std::string name, std::string_view title, float width) {
     const Dialog page = Modal(screen, std::move(name), title, {.width = width, .closable = false});
-    page.root.Get<Image>()->color = kNight.WithAlpha(0.2f);
+    page.root.Get<Image>()->color = kNight.WithAlpha(0.1f);
     page.body->spacing = kButtonGap;
     const auto back = IconButton(page.root, "Back", Icon("arrow-left")).Pin(Anchor::kTopLeft, {kMargin, -kMargin});
     back->shortcut = Key::Escape;

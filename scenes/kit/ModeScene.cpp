@@ -11,6 +11,7 @@
 #include "scenes/kit/Patrol.h"
 #include "scenes/kit/Set.h"
 #include "scenes/menus/Menus.h"
+#include "scenes/menus/Poster.h"
 #include "scenes/shell/GameShell.h"
 
 namespace scenes {
@@ -81,11 +82,8 @@ Widget<Layout> AddTimer(Object& hud, GamePlayUI& ui, Icon icon) {
 
 void AddPurse(Object& hud, LMF_GameController& controller, LMF_Demo& demo) {
     const auto corner = Row(hud, 12).Pin(Anchor::kTopRight, Vec2(-kMargin));
-    for (const auto& [sprite, balance] : {std::pair{kCoinSprite, &SaveData::Coins}, {kGemSprite, &SaveData::Gems}}) {
-        Follow(
-            corner, [member = balance] { return SaveData::Instance().*member; },
-            [label = Ref(*Chip(corner, sprite, "").amount)](int amount) { label->SetText(std::to_string(amount)); });
-    }
+    BalanceChip(corner, kCoinSprite, &SaveData::Coins);
+    BalanceChip(corner, kGemSprite, &SaveData::Gems);
     IconButton(corner, "Store", Icon("cart"))
         ->onClick.Wire(controller, &LMF_GameController::ButtonPressedSFX)
         .Wire(demo, &LMF_Demo::OpenStore);

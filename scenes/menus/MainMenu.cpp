@@ -23,14 +23,9 @@ constexpr Shot kShot{{-2.1f, 1.35f, -4.3f}, {-1.4f, 1.95f, 1.5f}, 53, 5};
 constexpr float kColumnWidth = 400;
 
 void AddBalance(Object& row, const char* name, Sprite sprite, int SaveData::*balance, LMF_MainMenu& menu) {
-    const ChipParts chip = Chip(row, std::move(sprite), "");
-    // The hotel's front is too busy to show through.
-    chip.root.Owner().Get<Image>()->color = kDeepTeal;
-    IconButton(chip.root.Named(name), "Get more", Icon("plus"), {.style = Style::Good, .size = 38})
+    IconButton(BalanceChip(row, std::move(sprite), balance).Named(name), "Get more", Icon("plus"),
+               {.style = Style::Good, .size = 38})
         ->onClick.Wire(menu, &LMF_MainMenu::OpenGameStore);
-    Follow(
-        chip.root, [balance] { return SaveData::Instance().*balance; },
-        [label = Ref<Label>(chip.amount)](int amount) { label->SetText(std::to_string(amount)); });
 }
 
 void AddTopBar(Object& screen, LMF_MainMenu& menu) {

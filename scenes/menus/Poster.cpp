@@ -1,6 +1,7 @@
 #include "scenes/menus/Poster.h"
 
 #include "art/brand/Logos.h"
+#include "scenes/Watch.h"
 
 namespace scenes {
 
@@ -50,6 +51,16 @@ Widget<Image> GameLogo(Object& parent, float width) {
     const auto logo = Picture(parent, art::GameLogo(), width).Named("Logo").Height(width * art::kGameLogoHeightShare);
     logo->fit = Image::Fit::Cover;
     return logo;
+}
+
+Widget<Layout> BalanceChip(Object& parent, Sprite sprite, int SaveData::*balance) {
+    const ChipParts chip = Chip(parent, std::move(sprite), "");
+    // The hotel's front is too busy to show through.
+    chip.root.Owner().Get<Image>()->color = theme::kDeepTeal;
+    Follow(
+        chip.root, [balance] { return SaveData::Instance().*balance; },
+        [label = Ref<Label>(chip.amount)](int amount) { label->SetText(std::to_string(amount)); });
+    return chip.root;
 }
 
 TweenAnimation& Sway(Object& object, float seconds) {
