@@ -18,5 +18,6 @@ private:
 void MenusChapter(Tour& tour);
 void ShiftChapter(Tour& tour);
 void ToolsChapter(Tour& tour);
+void ExtrasChapter(Tour& tour);
 void KitChapter(Tour& tour);
 void MediationChapter(Tour& tour);

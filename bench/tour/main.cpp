@@ -12,8 +12,8 @@ struct Chapter {
 };
 
 constexpr Chapter kChapters[] = {
-    {"menus", MenusChapter}, {"shift", ShiftChapter},         {"tools", ToolsChapter},
-    {"kit", KitChapter},     {"mediation", MediationChapter},
+    {"menus", MenusChapter},   {"shift", ShiftChapter}, {"tools", ToolsChapter},
+    {"extras", ExtrasChapter}, {"kit", KitChapter},     {"mediation", MediationChapter},
 };
 
 int Usage() {

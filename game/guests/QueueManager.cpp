@@ -19,6 +19,7 @@
 namespace {
 
 constexpr Vec3 kFacingTheDesk{0, 180, 0};
+constexpr float kTurnSeconds = 0.5f;
 constexpr float kArrivedWithin = 0.25f, kInSlotWithin = 0.1f;
 
 }  // namespace
@@ -90,7 +91,8 @@ Routine QueueManager::Arrive(Guest guest) {
     Object& body = guest->Owner();
     if (queueMode == QueueMode::Manual) ShowDialogue(body);
     while (glm::distance(body.Position(), player->Position()) > kArrivedWithin) co_await Seconds(0.5);
-    Tween::Rotate(body, kFacingTheDesk, 0.5f);
+    Tween::Rotate(body, kFacingTheDesk, kTurnSeconds);
+    co_await Seconds(kTurnSeconds);
 
     if (queueMode == QueueMode::Auto) {
         GameManager::CheckProbability(0.5f) ? SendCurrentAgentToHotel() : Reject();

@@ -13,7 +13,7 @@ constexpr float kTurnRate = 5, kHoverFollowRate = 8;
 }  // namespace
 
 void BeeController::FlyToNPC(Ref<Object> npc) {
-    if (!isAvailable || !npc) return;
+    if (!isAvailable || isFlyingToNpc || isReturning || !npc) return;
     targetNPC = npc;
     npcAnimator = npc->GetInChildren<Animator>();
     hoverPhaseOffset = Random().Range(0.f, 2 * kPi);
@@ -22,9 +22,13 @@ void BeeController::FlyToNPC(Ref<Object> npc) {
 
 Routine BeeController::Visit() {
     SetAvailable(false);
+    isFlyingToNpc = true;
     while (targetNPC && !FlyTowards(AboveTarget())) co_await NextFrame();
+    isFlyingToNpc = false;
     co_await Hover();
+    isReturning = true;
     while (!FlyTowards(startPoint)) co_await NextFrame();
+    isReturning = false;
     co_await Seconds(delayBeforeReEnable);
     SetAvailable(true);
 }

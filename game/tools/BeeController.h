@@ -32,5 +32,6 @@ private:
     Vec3 startPoint;
     Ref<Object> targetNPC;
     Ref<Animator> npcAnimator;
+    bool isFlyingToNpc = false, isReturning = false;
     float hoverPhaseOffset = 0;  // Radians.
 };

@@ -35,5 +35,6 @@ void RemoveDangerousLuggageHandler::Complete(const Ref<NpcHotelViolationsHandler
     if (!bagOwner || !AwaitsDecision(bagOwner->Owner())) return;
     bagOwner->hotelRules.isDangerousLuggage = false;
     RefreshRulesBoard();
-    dangerousBagHandler->OnObjectRemoval();
+    // The bag may have been handed back early, and an empty scanner offers nothing.
+    if (dangerousBagHandler->Owner().IsActive()) dangerousBagHandler->OnObjectRemoval();
 }

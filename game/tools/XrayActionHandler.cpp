@@ -17,6 +17,8 @@ Ref<CapsuleCollider> BodyCollider() {
 }  // namespace
 
 void XrayActionHandler::Equip() {
+    // Two presses may fall into one frame, and the second would remember the hologram as the guest's own look.
+    if (IsHeld()) return;
     _changeToHologramHandler = OnCurrentGuest<ChangeToHologramHandler>();
     if (_changeToHologramHandler) _changeToHologramHandler->ChangeMaterialsToHologram();
     _tween.Rewind();
@@ -35,7 +37,7 @@ void XrayActionHandler::Equip() {
 
 void XrayActionHandler::DeEquip() {
     // Once it is on its way down, the HUD may already belong to another tool.
-    if (!_isEquiped || _tween.IsRunning()) return;
+    if (!IsHeld()) return;
     if (_changeToHologramHandler) _changeToHologramHandler->ResetMaterials();
     StopAllRoutines();
     if (const auto body = BodyCollider()) body->SetEnabled(true);

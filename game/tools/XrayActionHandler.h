@@ -15,6 +15,7 @@ public:
     void DeEquip() override;
 
 private:
+    bool IsHeld() const { return _isEquiped && !_tween.IsRunning(); }
     Routine SwitchOffBodyCollider();
 
     // Until the tool is all the way down again.

@@ -29,7 +29,7 @@ void OnBoardingManager::NextSet() {
     const OnboardingSet& step = _currentOnboardingSet.emplace(std::move(_onBoardingSetsQueue.front()));
     _onBoardingSetsQueue.pop_front();
     _currentOnboardingPanels.assign(step.panel.begin(), step.panel.end());
-    virtualCamera->lookAtOffset = step.targetOffset;
+    virtualCameraLookAt->lookAtOffset = step.targetOffset;
     virtualCamera->trackingTarget = step.isTargetCurrentAgent ? CurrentGuest() : step.target;
     NextPanel();
 }

@@ -26,7 +26,8 @@ public:
     // The part of the HUD that is hidden until the end.
     Ref<Object> interactablePanel;
     std::vector<OnboardingSet> onBoardingSets;
-    Ref<VirtualCamera> virtualCamera;
+    // The first takes a step's target and the second its offset. They are usually one camera.
+    Ref<VirtualCamera> virtualCamera, virtualCameraLookAt;
 
     static bool IsDue();
 

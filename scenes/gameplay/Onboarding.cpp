@@ -172,7 +172,7 @@ void BuildOnboarding(const Stage& stage, Object& screen, Object& extras) {
 
     auto& onboarding = Object::Create("Onboarding").Add<OnBoardingManager>();
     stage.hub.onBoardingManager = onboarding;
-    onboarding.virtualCamera = stage.hud.cam;
+    onboarding.virtualCamera = onboarding.virtualCameraLookAt = stage.hud.cam;
     onboarding.interactablePanel = extras;
     onboarding.intro =
         AddCard(screen, {Icon("security"), "Welcome to Hotel Tollmere", "This is your first day at the door."});

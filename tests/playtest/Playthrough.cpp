@@ -31,6 +31,14 @@ void Playthrough::BeginOnboarding() {
     BeginShift();
 }
 
+void Playthrough::BeginShiftWithAds(std::string_view modeCaption) {
+    Launch();
+    player.ReachMainMenu();
+    player.ClaimDailyReward();
+    player.Tap("Play");
+    player.StartShift(modeCaption);
+}
+
 void Playthrough::Await(std::string_view what, const std::function<bool()>& condition, double withinRealSeconds) {
     if (!Eventually(condition, withinRealSeconds))
         throw std::runtime_error(fmt::format("Waited in vain for {}.", what));

@@ -15,6 +15,8 @@ public:
     void BeginShift(GameMode mode = GameMode::ClassicMode);
     // The same, for a player whose save file says that the onboarding is due.
     void BeginOnboarding();
+    // Reaches the shift as a player does, through the splash and the menus, so that the mediation is running.
+    void BeginShiftWithAds(std::string_view modeCaption = "Classic");
 
     // Like Eventually, but it insists. `what` completes "Waited in vain for".
     void Await(std::string_view what, const std::function<bool()>& condition, double withinRealSeconds = 60);

@@ -2,10 +2,6 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
-#include "engine/ui/ChildPlacer.h"
-#include "engine/ui/Control.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Ui.h"
 #include "game/ads/AdIntervalManager.h"
 #include "game/guests/NpcHotelViolationsHandler.h"
 #include "kit/GameManager.h"
@@ -168,24 +164,6 @@ TEST_F(Menus, TheMenusButtonsReachThePlatformAndTheKeyboardLeaves) {
 class MenusInAWindow : public Menus, public testing::WithParamInterface<glm::ivec2> {
 protected:
     MenusInAWindow() : Menus({.screenSize = GetParam()}) {}
-
-    // Of the interface under that object.
-    void ExpectEveryControlInFullView(std::string_view screen) {
-        RunFor(1);
-        const Ref<Object> root = Shown(screen);
-        ASSERT_TRUE(root) << screen;
-        FindObject([&](const Object& object) {
-            if (!object.Get<Control>() || !object.IsInside(*root)) return false;
-            const Rect rect = PlacementOf(object).ScreenRect();
-            for (const Vec2& share : {Anchor::kTopLeft, Anchor::kTopRight, Anchor::kBottomLeft, Anchor::kBottomRight}) {
-                const Vec2 point = glm::mix(rect.min, rect.max, Lerp(share, Anchor::kCenter, 0.05f));
-                const Ref<Object> topmost = Ui::Raycast(point);
-                EXPECT_TRUE(Rect({0, 0}, GetParam()).Contains(point) && topmost && topmost->IsInside(*root))
-                    << object.name << " of " << screen;
-            }
-            return false;
-        });
-    }
 };
 
 TEST_P(MenusInAWindow, NoAdCoversAControlAndNoneIsCutOff) {

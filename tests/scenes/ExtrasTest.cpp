@@ -1,0 +1,259 @@
+#include "engine/animation/Animator.h"
+#include "engine/core/Time.h"
+#include "game/ads/AdIntervalManager.h"
+#include "game/tools/BeeSwarmManager.h"
+#include "kit/gameplay/LMF_GameController.h"
+#include "mediation/VantorraEvents.h"
+#include "platform/ads/AdMobStandIn.h"
+#include "platform/ads/FullScreenAd.h"
+#include "platform/ads/InWorldPlacement.h"
+#include "platform/ads/LevelPlayStandIn.h"
+#include "tests/scenes/DeskTest.h"
+
+namespace {
+
+using namespace TamselGames::Vantorra;
+
+constexpr const char *kBanner = "TestAd Banner", *kRectangle = "TestAd MediumRectangle";
+
+// The shift with the mediation running, and what its ads bring.
+class Extras : public DeskTest {
+protected:
+    using DeskTest::DeskTest;
+
+    void WatchAVideoFor(std::string_view extra) {
+        player.Tap(extra);
+        player.CloseAd();
+    }
+    // Both dialogs open with an interstitial.
+    void Pause() {
+        player.Tap("Pause");
+        player.CloseAd();
+    }
+    void FailTheShift() {
+        FindComponent<LMF_GameController>()->ShowLevelFailed();
+        player.CloseAd();
+    }
+    static void FailEveryShow() {
+        PerRun<platform::AdMobStandIn>().script.show.failureRate = 1;
+        PerRun<platform::LevelPlayStandIn>().script.show.failureRate = 1;
+    }
+
+    static Animator& AnimatorOf(const Guest& guest) { return *guest->Owner().Get<Animator>(); }
+    static BeeSwarmManager& Swarm() { return *BeeSwarmManager::instance(); }
+    static bool AreAllBeesWithin(float metres, Vec3 point) {
+        return std::ranges::all_of(Swarm().allBees, [&](const Ref<BeeController>& bee) {
+            return glm::distance(bee->Owner().Position(), point) < metres;
+        });
+    }
+    static std::string Countdown() { return FindComponent<AdIntervalManager>()->adTimerText->Text(); }
+};
+
+TEST_F(Extras, AVideoGrantsTheBombWhoseExplosionMakesTheGuestFaint) {
+    BeginShiftWithAds();
+    const Guest guest = player.AwaitGuest();
+    const HotelRules rules = guest->hotelRules;
+    for (int bombs = 1; bombs <= 2; ++bombs) {
+        WatchAVideoFor("Bomb");
+        EXPECT_FALSE(IsShown("Bees"));
+        player.AimAtGuest();
+        player.Throw();
+        EXPECT_TRUE(FindNamed("Explosion(Clone)"));
+        EXPECT_EQ(TimesHeard("Explosion"), bombs);
+        RunFor(1.7);
+        EXPECT_TRUE(AnimatorOf(guest).IsInState("Fainted"));
+        RunFor(1.5);
+        EXPECT_FALSE(AnimatorOf(guest).IsInState("Fainted"));
+        EXPECT_FALSE(FindNamed("Explosion(Clone)"));
+    }
+    EXPECT_EQ(guest->hotelRules, rules);
+
+    WatchAVideoFor("Bomb");
+    player.Throw();
+    player.Refuse();
+    EXPECT_TRUE(Eventually([&] { return !guest; }));
+}
+
+TEST_F(Extras, AVideoSendsTheBeesToFrightenTheGuestAtTheDesk) {
+    BeginShiftWithAds();
+    const Guest guest = player.AwaitGuest();
+    const Vec3 hive = Swarm().allBees[0]->Owner().Position();
+    WatchAVideoFor("Bees");
+    EXPECT_FALSE(Swarm().Bomb_Button->interactable || Swarm().Bees_Button->interactable);
+    RunFor(2.5);
+    EXPECT_TRUE(AreAllBeesWithin(1, guest->Owner().Position() + kUp * 1.8f));
+    EXPECT_TRUE(AnimatorOf(guest).IsInState("Scared"));
+
+    ASSERT_TRUE(Eventually([&] { return AreAllBeesWithin(0.1f, hive); }, 5));
+    EXPECT_FALSE(AnimatorOf(guest).IsInState("Scared"));
+    EXPECT_FALSE(Swarm().Bees_Button->interactable);
+    RunFor(3.1);
+    EXPECT_TRUE(Swarm().Bomb_Button->interactable && Swarm().Bees_Button->interactable);
+    EXPECT_FALSE(IsAudible("BeeBuzzLoop"));
+}
+
+TEST_F(Extras, BeesWhoseGuestHasGoneFlyHome) {
+    BeginShift();
+    const Vec3 hive = Swarm().allBees[0]->Owner().Position();
+    // The guest vanishes while they fly out, and while they hover.
+    for (const double secondsBefore : {0.2, 2.3}) {
+        const Guest guest = player.AwaitGuest();
+        player.CallGuard();
+        RunFor(4.5 - secondsBefore);
+        for (const Ref<BeeController>& bee : Swarm().allBees) bee->FlyToNPC(guest->Owner());
+        RunFor(secondsBefore + 0.1);
+        ASSERT_FALSE(guest);
+        EXPECT_TRUE(Eventually([&] { return AreAllBeesWithin(0.1f, hive) && Swarm().Bees_Button->interactable; }, 10));
+        RunFor(3);
+    }
+}
+
+TEST_F(Extras, WithoutAVideoNothingIsGrantedOrOffered) {
+    BeginShift();
+    player.AwaitGuest();
+    player.Tap("Bomb");
+    player.Tap("Bees");
+    RunFor(1);
+    EXPECT_FALSE(IsShown("Throw"));
+    EXPECT_TRUE(Swarm().Bees_Button->interactable);
+    EXPECT_TRUE(Logged("Rewarded video ad not available."));
+    FindComponent<LMF_GameController>()->ShowLevelFailed();
+    EXPECT_FALSE(IsShown("Watch an ad to carry on"));
+}
+
+TEST_F(Extras, TheIntervalAdCountsDownShowsAndStartsAgainOnceItIsClosed) {
+    BeginShiftWithAds();
+    EXPECT_EQ(Countdown(), "120");
+    RunFor(115);
+    EXPECT_FALSE(IsShown("Ad notice"));
+    AwaitShown("Ad notice");
+    EXPECT_EQ(Countdown(), "3");
+    AwaitShown("CloseAd");
+    RunFor(10);
+    EXPECT_EQ(Countdown(), "0");
+    player.CloseAd();
+    Step(2);
+    EXPECT_EQ(Countdown(), "120");
+    EXPECT_FALSE(IsShown("Ad notice"));
+    EXPECT_EQ(TimesLogged("Showing remote ad panel."), 1);
+    EXPECT_FALSE(Logged("Reset Ad"));
+}
+
+TEST_F(Extras, TheCountdownStandsStillUnderThePauseAndStartsAgainWhenNoAdComes) {
+    BeginShift();
+    RunFor(1.5);
+    player.Tap("Pause");
+    RunFor(120);
+    EXPECT_EQ(Countdown(), "29");
+    player.Tap("Resume");
+
+    host->online = false;
+    EXPECT_FALSE(Eventually([] { return IsShown("Ad notice"); }, 30));
+    EXPECT_EQ(Countdown(), "0");
+    EXPECT_TRUE(Eventually([] { return Countdown() == "30"; }, 5));
+    EXPECT_EQ(TimesLogged("Showing ad now."), 1);
+    EXPECT_EQ(VantorraEvents::OnInterstitialAdCloseEvent.SubscriberCount(), 0);
+}
+
+TEST_F(Extras, NoSubscriptionToTheHubOutlivesTheScene) {
+    BeginShiftWithAds();
+    const auto subscriptions = [] {
+        using namespace VantorraEvents;
+        return OnRewardedVideoAdShownEvent.SubscriberCount() + OnRewardedVideoAdCompleted.SubscriberCount() +
+               OnInterstitialAdShownEvent.SubscriberCount() + OnInterstitialAdCloseEvent.SubscriberCount() +
+               OnInterstitialAdLoadFailed.SubscriberCount();
+    };
+    const int others = subscriptions();
+    const Guest guest = player.AwaitGuest();
+    FailEveryShow();
+    for (const char* extra : {"Bomb", "Bees"}) {
+        player.Tap(extra);
+        RunFor(10);
+    }
+    Await(
+        "the interval's request", [&] { return Logged("Showing ad now."); }, 120);
+    FindComponent<LMF_GameController>()->ShowLevelFailed();
+    player.Tap("Watch an ad to carry on");
+    EXPECT_EQ(subscriptions(), others + 6);
+
+    player.Tap("Try again");
+    Await("the scene to go", [&] { return !guest; });
+    EXPECT_EQ(subscriptions(), others);
+}
+
+TEST_F(Extras, OnlyAVideoWatchedToItsRewardCarriesOnAFailedShift) {
+    BeginShiftWithAds("Challenging");
+    const Guest guest = player.AwaitGuest();
+    FailTheShift();
+    WatchAVideoFor("Watch an ad to carry on");
+    RunFor(5);
+    EXPECT_TRUE(IsShown("LevelFailed"));
+    EXPECT_LT(Time::Scale(), 1);
+
+    player.Tap("Watch an ad to carry on");
+    RunFor(platform::FullScreenAd::kSecondsToReward + 0.5);
+    player.CloseAd();
+    EXPECT_FALSE(IsShown("LevelFailed"));
+    EXPECT_FALSE(FindNamed(kRectangle));
+    EXPECT_EQ(Time::Scale(), 1);
+    player.Refuse();
+    EXPECT_NE(Guest(player.AwaitGuest()), guest);
+}
+
+TEST_F(Extras, TheBillboardsFillAlsoAfterARestartWithTheBombInHand) {
+    BeginShiftWithAds();
+    const auto areAllFilled = [] {
+        return FindComponent<platform::InWorldPlacement>() && !FindObject([](const Object& object) {
+                   const auto billboard = object.Get<platform::InWorldPlacement>();
+                   return billboard && !billboard->IsFilled();
+               });
+    };
+    player.AwaitGuest();
+    EXPECT_TRUE(areAllFilled());
+    WatchAVideoFor("Bomb");
+    Pause();
+    player.Tap("Restart");
+    RunFor(2);
+    player.AwaitGuest();
+    EXPECT_TRUE(areAllFilled());
+    EXPECT_FALSE(FindNamed(kRectangle));
+    player.Admit();
+}
+
+class ExtrasInAWindow : public Extras, public testing::WithParamInterface<glm::ivec2> {
+protected:
+    ExtrasInAWindow() : Extras({.screenSize = GetParam()}) {}
+};
+
+TEST_P(ExtrasInAWindow, TheBannerAndTheRectangleComeAndGoWithTheirPanelsAndCoverNoControl) {
+    BeginShiftWithAds("Challenging");
+    player.AwaitGuest();
+    player.InteractWith("Needle");
+    EXPECT_TRUE(FindNamed(kBanner));
+    EXPECT_FALSE(FindNamed(kRectangle));
+    ExpectEveryControlInFullView("Hud");
+    player.Throw();
+
+    player.OpenCloseUp();
+    player.Tap("Open passport");
+    EXPECT_FALSE(FindNamed(kBanner));
+    ExpectEveryControlInFullView("Close-up");
+    player.Tap("Back");
+
+    Pause();
+    EXPECT_TRUE(FindNamed(kBanner) && FindNamed(kRectangle));
+    ExpectEveryControlInFullView("PauseScreen");
+    player.Tap("Settings");
+    EXPECT_FALSE(FindNamed(kRectangle));
+    player.Tap("Close");
+
+    RunFor(5);
+    FailTheShift();
+    EXPECT_TRUE(FindNamed(kRectangle));
+    ExpectEveryControlInFullView("LevelFailed");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ExtrasInAWindow,
+                         testing::Values(glm::ivec2(960, 540), glm::ivec2(1024, 768), glm::ivec2(2400, 1080)));
+
+}  // namespace
