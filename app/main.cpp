@@ -5,7 +5,6 @@
 #include "engine/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/host/WindowHost.h"
-#include "engine/text/Fonts.h"
 #include "platform/Endpoints.h"
 #include "scenes/Catalogue.h"
 
@@ -14,7 +13,6 @@ namespace {
 void Play(const LaunchOptions& options) {
     WindowHost host({"TamselGames", "Hotel Tollmere", options.size, options.dataFolder, options.seed});
     Runtime runtime(host);
-    Fonts::Load();
     if (!options.backend.empty()) platform::Endpoints::Current().UseBackend(options.backend);
     scenes::RegisterAll();
     SceneManager::Load(options.scene);

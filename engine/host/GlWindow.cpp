@@ -4,7 +4,6 @@
 #include <malloc.h>
 
 #include <stdexcept>
-#include <string_view>
 
 GlWindow::GlWindow(const std::string& title, glm::ivec2 size, Place place) {
     // A software rasteriser frees and reallocates its bins every frame. If that memory goes back to the kernel each
@@ -14,12 +13,12 @@ GlWindow::GlWindow(const std::string& title, glm::ivec2 size, Place place) {
     if (place == Place::OffScreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+        // Left to choose, SDL would carry on unseen when there is no display, and Wayland would complain when it has
+        // no runtime folder. SDL_VIDEODRIVER overrides this.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(std::string("There is no display: ") + SDL_GetError());
-    // With no display, SDL would carry on unseen.
-    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) {
-        Fail("There is no display to open a window on.");
-    }
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -1,26 +1,11 @@
 #include "tests/playtest/Player.h"
 
 #include "engine/core/Application.h"
-#include "engine/ui/ChildPlacer.h"
-#include "engine/ui/Ui.h"
 #include "tests/playtest/Playthrough.h"
 
 namespace {
 
 constexpr double kPatienceSeconds = 20;
-
-// The middle of a control of that name that a finger would reach.
-std::optional<Vec2> Reachable(std::string_view name) {
-    std::optional<Vec2> point;
-    FindObject([&](const Object& object) {
-        if (object.name != name || !Ui::IsShown(object)) return false;
-        const Vec2 middle = PlacementOf(object).ScreenRect().Center();
-        const Ref<Object> topmost = Ui::Raycast(middle);
-        if (topmost && topmost->IsInside(object)) point = middle;
-        return point.has_value();
-    });
-    return point;
-}
 
 }  // namespace
 

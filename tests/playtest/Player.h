@@ -35,7 +35,15 @@ public:
     // From the player selection, with the officer on show, to the gameplay scene. `mode` is the caption.
     void StartShift(std::string_view mode);
 
+    // Finding the way, in PlayerFindingTheWay.cpp. From any screen, through whatever ads and dialogs stand before it.
+    void GoToDesk();
+    // Goes to the desk and does the deed, and does both again if an ad or a dialog has foiled it.
+    void Undeterred(const std::function<void()>& deed);
+
     // At the desk, in PlayerAtDesk.cpp.
+    void WalkTo(Vec3 point);
+    // One drag towards the point, unless the aim is on it already. Tells whether it was.
+    bool CorrectAim(Vec3 point);
     void AimAt(Vec3 point);
     // At the middle of its collider.
     void AimAt(const Object& object);
@@ -44,6 +52,7 @@ public:
     void Interact() { Act("Interact", Key::F); }
     void Use() { Act("Use", Key::Q); }
     void Throw();
+    void FocusOn(std::string_view name);
     void InteractWith(std::string_view name);
 
     // Until the next guest has arrived and the controls are lit.

@@ -13,8 +13,8 @@ namespace {
 
 // Too timid a guess only takes another drag.
 constexpr float kGuessedDegreesPerPixel = 0.4f;
-constexpr float kCloseEnoughDegrees = 0.6f;
-constexpr int kMostDrags = 40;
+constexpr float kCloseEnoughDegrees = 0.6f, kCloseEnoughMetres = 0.3f;
+constexpr int kMostDrags = 80, kMostSteps = 80;
 
 NpcHotelViolationsHandler& Guest() {
     const auto guest = OnCurrentGuest<NpcHotelViolationsHandler>();
@@ -31,15 +31,37 @@ Object& InView(std::string_view name) {
 
 }  // namespace
 
-void Player::AimAt(Vec3 point) {
-    const Vec2 middle = Vec2(game.host->ScreenSize()) / 2.f;
-    for (int drags = 0; drags < kMostDrags; ++drags) {
-        const Object& eye = Camera::Main()->Owner();
-        const Vec3 off = EulerAngles(LookRotation(point - eye.Position())) - EulerAngles(eye.Rotation());
-        const Vec2 degrees{std::remainder(off.y, 360.f), -off.x};
-        if (glm::length(degrees) < kCloseEnoughDegrees) return;
-        Drag(middle, middle + glm::clamp(degrees / kGuessedDegreesPerPixel, -middle * 0.9f, middle * 0.9f));
+bool IsGuestWaiting() {
+    const auto guest = OnCurrentGuest<InteractableMaker>();
+    return guest && guest->CanInteract() && TollmereGameManager::Instance()->acceptButton->CanInteract();
+}
+
+void Player::WalkTo(Vec3 point) {
+    for (int steps = 0; steps < kMostSteps; ++steps) {
+        const Object& body = *FindNamed("Player");
+        const Vec3 way = glm::inverse(body.Rotation()) * (point - body.Position());
+        if (std::hypot(way.x, way.z) < kCloseEnoughMetres) return;
+        const Key sideways = way.x > 0 ? Key::D : Key::A, lengthways = way.z > 0 ? Key::W : Key::S;
+        Hold(std::abs(way.x) > std::abs(way.z) ? sideways : lengthways, 0.1);
         game.RunFor(0.3);
+    }
+    throw std::runtime_error("The keys do not bring the player there.");
+}
+
+bool Player::CorrectAim(Vec3 point) {
+    const Vec2 middle = Vec2(game.host->ScreenSize()) / 2.f;
+    const Object& eye = Camera::Main()->Owner();
+    const Vec3 off = EulerAngles(LookRotation(point - eye.Position())) - EulerAngles(eye.Rotation());
+    const Vec2 degrees{std::remainder(off.y, 360.f), -off.x};
+    if (glm::length(degrees) < kCloseEnoughDegrees) return true;
+    Drag(middle, middle + glm::clamp(degrees / kGuessedDegreesPerPixel, -middle * 0.9f, middle * 0.9f));
+    game.RunFor(0.3);
+    return false;
+}
+
+void Player::AimAt(Vec3 point) {
+    for (int drags = 0; drags < kMostDrags; ++drags) {
+        if (CorrectAim(point)) return;
     }
     throw std::runtime_error("Dragging does not turn the view.");
 }
@@ -60,21 +82,22 @@ void Player::Throw() {
     game.RunFor(0.6);
 }
 
-void Player::InteractWith(std::string_view name) {
+void Player::FocusOn(std::string_view name) {
     Object& target = InView(name);
     AimAt(target);
     const Ref<IInteractable> wanted = target.Get<IInteractable>();
     game.Await(
         fmt::format("\"{}\" to be in focus", name), [&] { return InteractionHandler::Instance()->Focused() == wanted; },
         2);
+}
+
+void Player::InteractWith(std::string_view name) {
+    FocusOn(name);
     Interact();
 }
 
 NpcHotelViolationsHandler& Player::AwaitGuest() {
-    game.Await("a guest at the desk", [] {
-        const auto guest = OnCurrentGuest<InteractableMaker>();
-        return guest && guest->CanInteract() && TollmereGameManager::Instance()->acceptButton->CanInteract();
-    });
+    game.Await("a guest at the desk", IsGuestWaiting);
     return Guest();
 }
 

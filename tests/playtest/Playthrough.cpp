@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/io/Files.h"
+#include "engine/ui/ChildPlacer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Ui.h"
 #include "kit/GameManager.h"
@@ -58,6 +59,19 @@ Ref<Object> Shown(std::string_view name) {
         const auto face = object.name == name ? object.Get<Graphic>() : nullptr;
         return object.name == name && Ui::IsShown(object) && (!face || face->IsEnabled());
     });
+}
+
+std::optional<Vec2> Reachable(const Object& control) {
+    if (!Ui::IsShown(control)) return std::nullopt;
+    const Vec2 middle = PlacementOf(control).ScreenRect().Center();
+    const Ref<Object> topmost = Ui::Raycast(middle);
+    return topmost && topmost->IsInside(control) ? std::optional(middle) : std::nullopt;
+}
+
+std::optional<Vec2> Reachable(std::string_view name) {
+    const Ref<Object> found =
+        FindObject([&](const Object& object) { return object.name == name && Reachable(object); });
+    return found ? Reachable(*found) : std::nullopt;
 }
 
 bool ScreenSays(std::string_view text) {

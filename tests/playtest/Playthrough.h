@@ -33,5 +33,10 @@ private:
 // The interface object of that name which can be seen, if there is one.
 Ref<Object> Shown(std::string_view name);
 inline bool IsShown(std::string_view name) { return static_cast<bool>(Shown(name)); }
+// The middle of the control, if it shows and a finger would reach it there.
+std::optional<Vec2> Reachable(const Object& control);
+std::optional<Vec2> Reachable(std::string_view name);
+// Whether a guest has arrived at the desk and the controls are lit.
+bool IsGuestWaiting();
 // Whether a label that can be seen contains the text.
 bool ScreenSays(std::string_view text);
