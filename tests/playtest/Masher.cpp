@@ -54,9 +54,9 @@ void Masher::Mash(double seconds) {
         void (Masher::*make)();
     };
     constexpr Move kMoves[] = {
-        {24, &Masher::PressAction},   {24, &Masher::PressAnyKey},    {12, &Masher::UseGamepad},
-        {40, &Masher::MoveAnyFinger}, {20, &Masher::TapAnyControl},  {30, &Masher::InteractWithAnything},
-        {12, &Masher::UseOnGuest},    {10, &Masher::Wait},           {2, &Masher::GoToBackground},
+        {24, &Masher::PressAction},    {24, &Masher::PressAnyKey},   {12, &Masher::UseGamepad},
+        {40, &Masher::MoveAnyFinger},  {20, &Masher::TapAnyControl}, {30, &Masher::InteractWithAnything},
+        {12, &Masher::UseOnGuest},     {10, &Masher::Wait},          {2, &Masher::GoToBackground},
         {2, &Masher::ChangeFrameRate}, {2, &Masher::UpsetTheWorld},  {1, &Masher::Draw},
     };
     // Each bout has favourites of its own, which reaches further than one even mixture does.
