@@ -17,11 +17,4 @@ std::string Spelled(Enum value) {
 
 inline std::string Spelled(bool value) { return value ? "True" : "False"; }
 
-inline std::string Lower(std::string text) {
-    for (char& letter : text) {
-        if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
-    }
-    return text;
-}
-
 }  // namespace TamselGames::Vantorra

@@ -1,12 +1,13 @@
-#include "mediation/Spelling.h"
 #include "mediation/Vantorra.h"
 #include "mediation/services/VT_Firebase.h"
 #include "mediation/services/VT_GameAnalytics.h"
 #include "mediation/services/VT_Tenjin.h"
+#include "shared/LowerCase.h"
 
 namespace TamselGames::Vantorra {
 
 using Service = AnalyticsService;
+using Shared::LowerCase;
 
 template <class... Params, class... Args>
 void Vantorra::Report(void (Service::*event)(Params...), const Args&... args) {
@@ -14,60 +15,60 @@ void Vantorra::Report(void (Service::*event)(Params...), const Args&... args) {
     if (_firebase) (*_firebase.*event)(args...);
 }
 
-void Vantorra::GenericDesignEvent(const std::string& name) { Report(&Service::GenericDesignEvent, Lower(name)); }
+void Vantorra::GenericDesignEvent(const std::string& name) { Report(&Service::GenericDesignEvent, LowerCase(name)); }
 
 void Vantorra::GenericProgressionStart(const std::string& name) {
-    Report(&Service::GenericProgression, Service::Stage::Start, Lower(name));
+    Report(&Service::GenericProgressionStart, LowerCase(name));
 }
 
 void Vantorra::GenericProgressionComplete(const std::string& name) {
-    Report(&Service::GenericProgression, Service::Stage::Complete, Lower(name));
+    Report(&Service::GenericProgressionComplete, LowerCase(name));
 }
 
 void Vantorra::GenericProgressionFail(const std::string& name) {
-    Report(&Service::GenericProgression, Service::Stage::Fail, Lower(name));
+    Report(&Service::GenericProgressionFail, LowerCase(name));
 }
 
 void Vantorra::ProgressionStart(const std::string& name, int index) {
-    Report(&Service::Progression, Service::Stage::Start, Lower(name), index);
+    Report(&Service::ProgressionStart, LowerCase(name), index);
 }
 
 void Vantorra::ProgressionComplete(const std::string& name, int index) {
-    Report(&Service::Progression, Service::Stage::Complete, Lower(name), index);
+    Report(&Service::ProgressionComplete, LowerCase(name), index);
 }
 
 void Vantorra::ProgressionFail(const std::string& name, int index) {
-    Report(&Service::Progression, Service::Stage::Fail, Lower(name), index);
+    Report(&Service::ProgressionFail, LowerCase(name), index);
 }
 
 void Vantorra::ResourceAddedEvent(const std::string& currency, float amount, const std::string& resourceType,
                                   const std::string& itemId) {
-    Report(&Service::ResourceEvent, Service::Flow::Source, Service::Resource{currency, amount, resourceType, itemId});
+    Report(&Service::ResourceAddedEvent, currency, amount, resourceType, itemId);
 }
 
 void Vantorra::ResourceSpentEvent(const std::string& currency, float amount, const std::string& resourceType,
                                   const std::string& itemId) {
-    Report(&Service::ResourceEvent, Service::Flow::Sink, Service::Resource{currency, amount, resourceType, itemId});
+    Report(&Service::ResourceSpentEvent, currency, amount, resourceType, itemId);
 }
 
 void Vantorra::AppOpenEvent(const std::string& eventType, const std::string& placement) {
-    Report(&Service::AdEvent, Service::Format::AppOpen, eventType, Lower(placement));
+    Report(&Service::AppOpenEvent, eventType, LowerCase(placement));
 }
 
 void Vantorra::BannerEvent(const std::string& eventType, const std::string& placement) {
-    Report(&Service::AdEvent, Service::Format::Banner, eventType, Lower(placement));
+    Report(&Service::BannerEvent, eventType, LowerCase(placement));
 }
 
 void Vantorra::MRECEvent(const std::string& eventType, const std::string& placement) {
-    Report(&Service::AdEvent, Service::Format::MREC, eventType, Lower(placement));
+    Report(&Service::MRECEvent, eventType, LowerCase(placement));
 }
 
 void Vantorra::InterstitialEvent(const std::string& eventType, const std::string& placement) {
-    Report(&Service::AdEvent, Service::Format::Interstitial, eventType, Lower(placement));
+    Report(&Service::InterstitialEvent, eventType, LowerCase(placement));
 }
 
 void Vantorra::RewardedVideoEvent(const std::string& eventType, const std::string& placement) {
-    Report(&Service::AdEvent, Service::Format::RewardedVideo, eventType, Lower(placement));
+    Report(&Service::RewardedVideoEvent, eventType, LowerCase(placement));
 }
 
 void Vantorra::TamselAdDisplayed(const std::string& appName) { Report(&Service::TamselAdDisplayed, appName); }

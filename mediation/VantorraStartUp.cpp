@@ -104,10 +104,13 @@ void Vantorra::InitializePlugin(const Project& project) {
 
 void Vantorra::InitializeAppTracking() {
     kMediationLog.Info("Initializing AppTracking");
-    VT_AppTracking::Initialize([](int value, const std::string& message) {
+    Object& prompt = Owner().AddChild("AppTracking");
+    prompt.Add<VT_AppTracking>().Initialize([](int value, const std::string& message) {
         Time::SetScale(1);
         kMediationLog.Info("AppTracking Initialized with value: {} ({})", value, message);
     });
+    prompt.Destroy();
+
     StartRoutine(InitializeAnalytics());
     RegisterAdNetworks();
     StartRoutine(InitializeAdMob());
@@ -172,7 +175,8 @@ void Vantorra::OnAppOpenLoadSuccess() {
     StopAwaitingAppOpenLoad();
     if (std::exchange(appOpenShownAtfirstStart, true)) {
         kMediationLog.Info("Unable to show App Open ad because splash scene passed.");
-        ProceedPastAppOpen();
+        RequestAdsOnInitialize(Find(initializedNetworks, Networks::ADMOB));
+        StartRoutine(InitializeAdNetworks());
     } else {
         kMediationLog.Info("Showing App Open ad for app startup");
         VantorraEvents::OnAppOpenClosed.Subscribe(*this, &Vantorra::OnAppOpenClosedEvent);

@@ -8,6 +8,7 @@
 #include "engine/host/Host.h"
 #include "engine/io/Files.h"
 #include "engine/io/Url.h"
+#include "shared/LowerCase.h"
 
 namespace TamselGames::Shared {
 namespace {
@@ -43,12 +44,6 @@ std::string_view RowOf(const auto& table, auto value) {
 }
 
 bool Contains(std::string_view text, std::string_view word) { return !word.empty() && text.find(word) != text.npos; }
-
-std::string LowerCase(std::string_view text) {
-    std::string lower(text);
-    for (char& letter : lower) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    return lower;
-}
 
 void Print(std::string_view prefix, std::string_view message) {
     if (SharedUtils::EnableLogs()) Log::Info("{}{}", prefix, message);

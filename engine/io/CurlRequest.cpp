@@ -19,7 +19,7 @@ void CurlRequest::Advance(const Multi& multi) {
 }
 
 CurlRequest::CurlRequest(Multi driver, const Http::Request& request, const Url& url)
-    : multi(std::move(driver)), maxBytes(request.maxBytes) {
+    : multi(std::move(driver)), bytesAllowed(request.maxBytes) {
     for (const auto& [name, value] : request.headers) {
         // "name;" is how libcurl is told to send an empty header.
         headers = curl_slist_append(headers, (value.empty() ? name + ";" : name + ": " + value).c_str());
@@ -47,7 +47,8 @@ CurlRequest::~CurlRequest() {
 
 std::size_t CurlRequest::Receive(char* bytes, std::size_t, std::size_t count, void* self) {
     CurlRequest& request = *static_cast<CurlRequest*>(self);
-    if (request.response.body.size() + count > request.maxBytes) return CURL_WRITEFUNC_ERROR;
+    if (count > request.bytesAllowed) return CURL_WRITEFUNC_ERROR;
+    request.bytesAllowed -= count;
     request.response.body.append(bytes, count);
     return count;
 }

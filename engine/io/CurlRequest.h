@@ -20,7 +20,7 @@ public:
     CurlRequest& operator=(const CurlRequest&) = delete;
 
     bool finished = false;
-    // Its error tells only of the connection, not of the status.
+    // Its error tells only of the connection, not of the status. Its body may be taken away as it comes.
     Http::Response response;
     std::string redirect;  // Absolute.
 
@@ -31,5 +31,5 @@ private:
     Multi multi;
     CURL* easy = curl_easy_init();
     curl_slist* headers = nullptr;
-    std::size_t maxBytes;
+    std::size_t bytesAllowed;
 };

@@ -8,7 +8,7 @@
 #include "engine/core/PerRun.h"
 #include "engine/core/Time.h"
 #include "engine/io/CurlRequest.h"
-#include "engine/io/Files.h"
+#include "engine/io/FileDraft.h"
 
 namespace Http {
 
@@ -19,6 +19,7 @@ struct Exchange {
     double deadline = 0;
     int redirects = 0;
     std::optional<CurlRequest> socket;
+    std::optional<FileDraft> download;
     std::optional<Response> result;
 };
 
@@ -28,6 +29,7 @@ struct Client {
     std::map<std::string, Backend> backends;
     std::vector<std::weak_ptr<Exchange>> exchanges;
     CurlRequest::Multi multi;  // Made for the first socket, which most runs never open.
+    int downloads = 0;
 };
 
 Response Failure(std::string error) { return {.error = std::move(error)}; }
@@ -36,12 +38,23 @@ bool HasLineBreak(const Header& header) {
     return (header.name + header.value).find_first_of("\r\n") != std::string::npos;
 }
 
+// Moves what has come of a download's body to the disk, so that a large one never lies in memory.
+void Spool(Exchange& exchange, std::string& body) {
+    if (exchange.request.file.empty()) return;
+    // Numbered, because two downloads of one file can overlap.
+    if (!exchange.download)
+        exchange.download.emplace(exchange.request.file, fmt::format(".part{}", PerRun<Client>().downloads++));
+    exchange.download->Append(body);
+    body.clear();
+}
+
 // Redirects are followed here and not by libcurl, which would send our headers on to any host.
 std::optional<Response> FollowRedirect(Exchange& exchange) {
     if (++exchange.redirects > kMaxRedirects) return Failure("Too many redirects");
     const Url from = *Url::Parse(exchange.request.url);
     exchange.request.url = exchange.socket->redirect;
     exchange.socket.reset();
+    exchange.download.reset();
     if (Url::Parse(exchange.request.url).value_or(Url()).Origin() != from.Origin()) exchange.request.headers.clear();
     return std::nullopt;
 }
@@ -49,6 +62,7 @@ std::optional<Response> FollowRedirect(Exchange& exchange) {
 // Takes the exchange one step further, and gives the answer once there is one.
 std::optional<Response> Advance(Exchange& exchange, Client& client) {
     if (exchange.socket) {
+        Spool(exchange, exchange.socket->response.body);
         if (!exchange.socket->finished) return std::nullopt;
         if (!exchange.socket->redirect.empty()) return FollowRedirect(exchange);
         return std::move(exchange.socket->response);
@@ -68,10 +82,12 @@ std::optional<Response> Advance(Exchange& exchange, Client& client) {
 void Finish(Exchange& exchange, Response response) {
     if (response.Succeeded() && response.status / 100 != 2) response.error = fmt::format("HTTP {}", response.status);
     if (response.Succeeded() && !exchange.request.file.empty()) {
-        const std::error_code error = Files::Write(exchange.request.file, std::exchange(response.body, {}));
+        Spool(exchange, response.body);
+        const std::error_code error = exchange.download->Commit();
         if (error) response.error = "Could not write the file: " + error.message();
     }
     exchange.socket.reset();
+    exchange.download.reset();
     exchange.result = std::move(response);
 }
 

@@ -34,6 +34,8 @@ namespace {
 
 // Values are copied, walked and destroyed by recursion, so their depth has to be bounded.
 constexpr std::size_t kMaxDepth = 64;
+// The three bytes "{}," can become a record of a kilobyte, so a limit on the text alone does not bound the memory.
+constexpr int kMaxValues = 20'000;
 
 // Builds a Value from the parser's events.
 class Builder : public nlohmann::json_sax<nlohmann::json> {
@@ -62,10 +64,10 @@ public:
 private:
     bool Put(Value value) {
         open.back()->Add(std::move(value), std::exchange(name, {}));
-        return true;
+        return ++values <= kMaxValues;
     }
     bool Open(Kind kind) {
-        Put(Value(kind));
+        if (!Put(Value(kind))) return false;
         open.push_back(&open.back()->children.back());
         return open.size() <= kMaxDepth;
     }
@@ -76,6 +78,7 @@ private:
 
     std::vector<Value*> open{&document};
     std::string name;
+    int values = 0;
 };
 
 nlohmann::ordered_json Printable(const Value& value) {

@@ -14,13 +14,13 @@ png_uint_32 FormatOf(int channels) {
 
 }  // namespace
 
-std::string Encode(const Bitmap& bitmap, Compression compression) {
+std::string Encode(const Bitmap& bitmap) {
     if (bitmap.bytes.empty()) return {};
     png_image image{.version = PNG_IMAGE_VERSION,
                     .width = static_cast<png_uint_32>(bitmap.width),
                     .height = static_cast<png_uint_32>(bitmap.height),
-                    .format = FormatOf(bitmap.channels)};
-    if (compression == Compression::Fast) image.flags = PNG_IMAGE_FLAG_FAST;
+                    .format = FormatOf(bitmap.channels),
+                    .flags = PNG_IMAGE_FLAG_FAST};
 
     png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
     std::string bytes(size, '\0');

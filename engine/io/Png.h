@@ -9,11 +9,8 @@
 // Pictures to and from the bytes of a PNG file.
 namespace Png {
 
-// Fast gives a larger file, and is quick enough to use inside a frame.
-enum class Compression { Fast, Small };
-
-// Empty for an empty bitmap.
-std::string Encode(const Bitmap& bitmap, Compression compression = Compression::Fast);
+// Quick enough to use inside a frame, at the price of a larger file. Empty for an empty bitmap.
+std::string Encode(const Bitmap& bitmap);
 // RGBA when the file has transparency and RGB otherwise. Nothing for a damaged or absurdly large picture.
 std::optional<Bitmap> Decode(std::string_view bytes);
 

@@ -32,13 +32,9 @@ std::optional<Url> Url::Parse(const std::string& text) {
     return url;
 }
 
-// Both are given a copy that ends in a zero byte, as the library takes a length of 0 to mean "measure it".
+// Given a copy that ends in a zero byte, as the library takes a length of 0 to mean "measure it".
 std::string Url::Escape(std::string_view text) {
     return Take(curl_easy_escape(nullptr, std::string(text).c_str(), static_cast<int>(text.size())));
-}
-
-std::string Url::Unescape(std::string_view text) {
-    return Take(curl_easy_unescape(nullptr, std::string(text).c_str(), static_cast<int>(text.size()), nullptr));
 }
 
 std::string Url::Origin() const { return scheme + "://" + host + (port.empty() ? "" : ":") + port; }

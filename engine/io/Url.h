@@ -10,7 +10,6 @@ struct Url {
     static std::optional<Url> Parse(const std::string& text);
     // Percent-encodes all but letters, digits and "-._~".
     static std::string Escape(std::string_view text);
-    static std::string Unescape(std::string_view text);
 
     bool IsWeb() const { return scheme == "http" || scheme == "https"; }
     // Such as "https://host.example" or "http://127.0.0.1:8080".

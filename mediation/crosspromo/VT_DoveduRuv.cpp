@@ -7,6 +7,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
 #include "engine/io/Url.h"
+#include "engine/render/VideoReader.h"
 #include "mediation/VantorraEvents.h"
 #include "mediation/crosspromo/VT_SpotlightAd.h"
 #include "mediation/services/VTSettingsHelper.h"
@@ -23,14 +24,11 @@ constexpr std::size_t kLargestVideoBytes = 64 << 20;
 
 std::string LastSegment(const std::string& text) { return text.substr(text.find_last_of("/\\") + 1); }
 
-std::optional<Url> WebAddress(const std::string& text) {
-    std::optional<Url> url = Url::Parse(text);
-    return url && url->IsWeb() ? url : std::nullopt;
-}
-
 // The name stays escaped, so it holds no separator and cannot lead out of the campaign's folder.
 std::optional<std::filesystem::path> LocalCopy(int projectId, const std::string& address) {
-    const std::string name = LastSegment(WebAddress(address).value_or(Url()).path);
+    const std::optional<Url> url = Url::Parse(address);
+    if (!url || !url->IsWeb()) return std::nullopt;
+    const std::string name = LastSegment(url->path);
     if (name.empty() || name == "." || name == "..") return std::nullopt;
     return Files::InDataFolder("doveduruv") / std::to_string(projectId) / name;
 }
@@ -140,10 +138,9 @@ void VT_DoveduRuv::Save() const {
     }
 }
 
-// A local path in the cache is never opened as it stands. The server's address names the same copy, and brings the
-// video back when the copy has gone.
+// What the cache holds is never opened or fetched as it stands. The server's address names the same copy, and brings
+// the video back when the copy has gone.
 std::string VT_DoveduRuv::VideoAddress(const CampaignData& campaign) const {
-    if (WebAddress(campaign.VideoURL)) return campaign.VideoURL;
     return std::ranges::find(_serverCampaigns, campaign.ProjectId, &CampaignData::ProjectId)->VideoURL;
 }
 
@@ -161,6 +158,12 @@ Routine VT_DoveduRuv::Download(int index, std::string address, std::filesystem::
 
 void VT_DoveduRuv::VideoReady(int index, const std::filesystem::path& file) {
     CampaignData& campaign = _campaigns.CampaignData[index];
+    // A network's sign-in page also comes with a success status. Kept, it would stand in for the video for ever.
+    if (VideoReader video(file); !video.Next()) {
+        Files::Delete(file);
+        return kCrossPromoLog.Error("Download error: The video of project {} cannot be played: {}", campaign.ProjectId,
+                                    video.Error());
+    }
     campaign.VideoURL = file.string();
     Save();
     _readyIndex = index;

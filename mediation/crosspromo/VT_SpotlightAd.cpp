@@ -10,9 +10,22 @@ namespace TamselGames::Vantorra {
 
 using namespace Shared;
 
+namespace {
+
+// The title is the server's, and setting a text of megabytes would stall every frame.
+std::string Shortened(const std::string& title) {
+    constexpr std::size_t kLongestBytes = 80;
+    if (title.size() <= kLongestBytes) return title;
+    std::size_t end = kLongestBytes;
+    while (end > 0 && (title[end] & 0xc0) == 0x80) --end;  // Not inside a UTF-8 character.
+    return title.substr(0, end) + "…";
+}
+
+}  // namespace
+
 void VT_SpotlightAd::Initialize(const CampaignData& data) {
     campaignData = data;
-    gameTitleText->SetText(data.ProjectName);
+    gameTitleText->SetText(Shortened(data.ProjectName));
     videoPlayer->file = data.VideoURL;
     videoPlayer->Play();
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Resources.h"
 #include "mediation/Spelling.h"
 #include "mediation/services/VTSettingsHelper.h"
+#include "shared/LowerCase.h"
 
 namespace TamselGames::Vantorra {
 namespace {
@@ -101,9 +102,9 @@ void VTSettings::SetProjectData(const std::optional<Project>& project) {
 std::optional<AdPlacement> VTSettings::GetPlacementDataByName(PlacementNames name) {
     const auto& placements = Instance().projectData.AdPlacements;
     if (!placements) return std::nullopt;
-    const std::string wanted = Lower(Spelled(name));
+    const std::string wanted = LowerCase(Spelled(name));
     for (const AdPlacement& placement : *placements) {
-        if (Lower(placement.PlacementName) == wanted) return placement;
+        if (LowerCase(placement.PlacementName) == wanted) return placement;
     }
     return std::nullopt;
 }

@@ -59,15 +59,15 @@ void OverrideProjectData(const std::optional<ProjectConfig>& config) {
 void SetMediationData(const std::optional<std::vector<AdConfig>>& configs) {
     for (const AdConfig& config : configs ? *configs : _adconfigs()) {
         const std::optional<Platforms> store = ParseEnum<Platforms>(config.Platform);
-        if (store && store != Platforms::UDP) ApplyPlatformConfig(config, *store);
+        if (store && store != Platforms::UDP) ApplyPlatformConfig(config, config.AdIds, *store);
     }
 }
 
-void ApplyPlatformConfig(const AdConfig& config, Platforms store) {
-    if (!config.AdIds) return kMediationLog.Warning("Config or AdIds is null — skipping platform config");
+void ApplyPlatformConfig(const AdConfig& config, const std::optional<AdIds>& adIds, Platforms store) {
+    if (!adIds) return kMediationLog.Warning("Config or AdIds is null — skipping platform config");
     if (!config.ConfigData) return kMediationLog.Info("Config Data does not exist for platform ({})", NameOf(store));
 
-    const AdIds& ids = *config.AdIds;
+    const AdIds& ids = *adIds;
     // One key serves all platforms: the last entry that has one wins.
     if (!ids.GadsmeAPIKey.empty()) VTSettings::Instance().gadsmeAPIKey = ids.GadsmeAPIKey;
     kMediationLog.Info("Overriding {} config data with: NetworkPriority({})", NameOf(store),

@@ -17,7 +17,8 @@ std::vector<Shared::AdConfig>& _adconfigs();
 void OverrideProjectData(const std::optional<Shared::ProjectConfig>& config);
 // Stores the ids of every platform in the list; priority, layout and tuning come from the running platform's entry.
 void SetMediationData(const std::optional<std::vector<Shared::AdConfig>>& configs = std::nullopt);
-void ApplyPlatformConfig(const Shared::AdConfig& config, Shared::Platforms store);
+void ApplyPlatformConfig(const Shared::AdConfig& config, const std::optional<Shared::AdIds>& adIds,
+                         Shared::Platforms store);
 
 void SetLevelPlayIds(Shared::Platforms store, const Shared::AdIds& ids);
 void SetAdMobIds(Shared::Platforms store, const Shared::AdIds& ids);

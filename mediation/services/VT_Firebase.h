@@ -13,7 +13,6 @@ public:
     // Events are sent even before this holds.
     bool IsInitialized() const { return isInitialized; }
 
-    void ResourceEvent(Flow flow, const Resource& resource) override;
     void TamselAdDisplayed(const std::string& appName) override;
     void TamselAdClicked(const std::string& appName) override;
     void LevelPlayImpressionDataEvent(const platform::LevelPlayImpression& impression);
@@ -24,6 +23,7 @@ private:
     std::string DescribeAd(Format format, const std::string& eventType) const override;
     void Send(const std::string& name) override;
     void SendProgression(Stage stage, const std::string& name, int index) override;
+    void ResourceEvent(Flow flow, const Resource& resource) override;
 
     bool isInitialized = false;
 };

@@ -9,7 +9,6 @@ class VT_GameAnalytics : public AnalyticsService {
 public:
     void Initialize();
 
-    void ResourceEvent(Flow flow, const Resource& resource) override;
     void TamselAdDisplayed(const std::string& appName) override;
     void TamselAdClicked(const std::string& appName) override;
 
@@ -18,6 +17,7 @@ private:
     std::string DescribeAd(Format format, const std::string& eventType) const override;
     void Send(const std::string& name) override;
     void SendProgression(Stage stage, const std::string& name, int index) override;
+    void ResourceEvent(Flow flow, const Resource& resource) override;
 };
 
 }  // namespace TamselGames::Vantorra

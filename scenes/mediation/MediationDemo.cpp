@@ -2,13 +2,16 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/Canvas.h"
 #include "mediation/Vantorra.h"
 #include "mediation/demo/VT_Demo.h"
 #include "platform/backend/BuiltInBackend.h"
 #include "scenes/ui/Builders.h"
+#include "shared/SharedUtils.h"
 
 namespace scenes {
 
+using namespace TamselGames::Shared;
 using namespace TamselGames::Vantorra;
 using namespace theme;
 
@@ -33,10 +36,17 @@ public:
             .Named(fmt::format("{} {}", prefix, caption));
     }
 
-    void AddViewButtons(Ref<Button>& show, Ref<Button>& hide, Ref<Button>& destroy) const {
+    // Nothing reloads a view that has been used up, so a Load button appears for it.
+    void AddViewButtons(AdType adType, Ref<Button>& show, Ref<Button>& hide, Ref<Button>& destroy) const {
+        const auto load = Add("Load", Style::Good).Hidden();
+        load->onClick.Wire(load.Owner(), &Object::SetActive, false).Wire([adType] {
+            Vantorra::Instance().RequestAd(adType, PlacementNames::PauseScreen);
+        });
         show = Add("Show");
         hide = Add("Hide", Style::Secondary);
         destroy = Add("Destroy", Style::Bad);
+        destroy->onClick.Wire(load.Owner(), &Object::SetActive, true);
+        if (adType == AdType::NativeOverlay) hide->onClick.Wire(load.Owner(), &Object::SetActive, true);
     }
 
     const Widget<Layout> row;
@@ -75,10 +85,11 @@ void AddHeader(Object& screen, VT_Demo& demo) {
 void AddLevelPlay(Object& parent, VT_Demo& demo) {
     const auto panel = Section(parent, "LevelPlay", kNetworkPanelWidth);
     Line(panel, Icon("view-day"), "Banner", "Banner")
-        .AddViewButtons(demo.ShowBannerLevelPlayButton, demo.HideBannerLevelPlayButton,
+        .AddViewButtons(AdType::Banner, demo.ShowBannerLevelPlayButton, demo.HideBannerLevelPlayButton,
                         demo.DestroyBannerLevelPlayButton);
     Line(panel, Icon("crop-landscape"), "Rectangle", "LevelPlay Rectangle")
-        .AddViewButtons(demo.ShowMrecLevelPlayButton, demo.HideMrecLevelPlayButton, demo.DestroyMrecLevelPlayButton);
+        .AddViewButtons(AdType::MediumRectangle, demo.ShowMrecLevelPlayButton, demo.HideMrecLevelPlayButton,
+                        demo.DestroyMrecLevelPlayButton);
     demo.ShowInterstitialLevelPlayButton =
         Line(panel, Icon("fullscreen"), "Interstitial", "LevelPlay Interstitial").Add("Show");
     demo.ShowRewardedLevelPlayButton = Line(panel, Icon("gift"), "Rewarded", "LevelPlay Rewarded").Add("Show");
@@ -87,10 +98,12 @@ void AddLevelPlay(Object& parent, VT_Demo& demo) {
 void AddAdMob(Object& parent, VT_Demo& demo) {
     const auto panel = Section(parent, "AdMob", kNetworkPanelWidth);
     // First, because the overlay covers the lower half of the screen.
-    Line(panel, Icon("layers"), "Native overlay", "Native")
-        .AddViewButtons(demo.ShowNativeAdMobButton, demo.HideNativeAdMobButton, demo.DestroyNativeAdMobButton);
+    Line(panel, Icon("layers"), "Native", "Native")
+        .AddViewButtons(AdType::NativeOverlay, demo.ShowNativeAdMobButton, demo.HideNativeAdMobButton,
+                        demo.DestroyNativeAdMobButton);
     Line(panel, Icon("crop-landscape"), "Rectangle", "AdMob Rectangle")
-        .AddViewButtons(demo.ShowMrecAdMobButton, demo.HideMrecAdMobButton, demo.DestroyMrecAdMobButton);
+        .AddViewButtons(AdType::MediumRectangle, demo.ShowMrecAdMobButton, demo.HideMrecAdMobButton,
+                        demo.DestroyMrecAdMobButton);
     demo.ShowInterstitialAdMobButton =
         Line(panel, Icon("fullscreen"), "Interstitial", "AdMob Interstitial").Add("Show");
 
@@ -102,7 +115,7 @@ void AddAdMob(Object& parent, VT_Demo& demo) {
 
 // Narrow, to leave the corners to the rectangle and the spotlight.
 void AddOthers(Object& screen, VT_Demo& demo) {
-    const auto column = Column(screen, 6).Pin(Anchor::kBottom, {0, kBannerHeight + 6}).Width(580);
+    const auto column = Column(screen, 6).Pin(Anchor::kTop, {0, -448}).Width(580);
     column->stretch = true;
 
     const Line spotlight(column, Icon("filmstrip"), "Spotlight", "Spotlight");
@@ -131,6 +144,10 @@ void AddOverlays(Object& screen, VT_Demo& demo) {
 }
 
 void Build() {
+    // An upright window tries out the other set of templates.
+    const bool isUpright = Canvas::Size().y > Canvas::Size().x;
+    SharedUtils::GameOrientation() = isUpright ? Orientation::Portrait : Orientation::Landscape;
+
     VT_Demo& demo = Object::Create("VT_Demo").Add<VT_Demo>();
     demo.ProjectId = platform::BuiltInBackend::kDemoProjectId;
     demo.Version = Application::Version();

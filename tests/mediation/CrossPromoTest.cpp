@@ -120,10 +120,13 @@ TEST_F(CrossPromo, NoCacheStopsTheStartUp) {
         {R"({"CampaignData": [{"ProjectId": 7, "ProjectName": "First", "VideoURL": null}, {"ProjectId": 7}]})",
          "First"},
         {R"({"CampaignData": [{"ProjectId": 7, "ProjectName": "Moved", "VideoURL": "/etc/a.mp4"}]})", "Moved"},
+        {R"({"CampaignData": [{"ProjectId": 7, "ProjectName": "Old", "VideoURL": "http://127.0.0.1:1/a.mp4"}]})",
+         "Old"},
     };
     for (const auto& [cache, name] : namesByCache) {
         SCOPED_TRACE(cache);
         ASSERT_FALSE(Files::Write(CacheFile(), cache));
+        Files::Delete(CopyOf("7/a.mp4"));
         Launch({Campaign(7, "/a.mp4")});
         ASSERT_TRUE(BecomesReady());
         ASSERT_EQ(Cached().size(), 1u);
@@ -134,7 +137,9 @@ TEST_F(CrossPromo, NoCacheStopsTheStartUp) {
 
 TEST_F(CrossPromo, AFailedDownloadLeavesNoFileAndTheNextRequestMovesOn) {
     for (const Reply& reply :
-         {Reply::Status(404), Reply::CutShort(film), Reply::Stalled(), Reply::RedirectTo("file:///etc/passwd")}) {
+         {Reply::Status(404), Reply::CutShort(film), Reply::Stalled(), Reply::RedirectTo("file:///etc/passwd"),
+          Reply::Ok(""), Reply::Ok("<html>Sign in</html>"),
+          Reply::Ok("#EXTM3U\n#EXTINF:1,\n" + server.Address() + "/a.mp4\n")}) {
         server.Script("/bad.mp4", {reply});
         Launch({Campaign(1, "/bad.mp4"), Campaign(2, "/b.mp4")});
         host->frameSeconds = 0.25;
@@ -220,14 +225,31 @@ TEST_F(CrossPromo, ThePlayButtonOpensOnlyWebAndStoreLinks) {
     }
 }
 
-TEST_F(CrossPromo, NeitherABadDiskNorAVideoThatDoesNotDecodeStopsIt) {
+TEST_F(CrossPromo, AnAbsurdTitleIsCutBetweenCharacters) {
+    const std::string kept(79, 'a');
+    Launch({{7, kept + "é" + std::string(1 << 20, 'a'), "", server.Address() + "/a.mp4"}});
+    ASSERT_TRUE(BecomesReady());
+    manager->ShowAd();
+    EXPECT_TRUE(View().gameTitleText->Text() == kept + "…");
+}
+
+TEST_F(CrossPromo, ACopyThatDoesNotDecodeIsFetchedAgainOnItsNextTurn) {
     ASSERT_FALSE(Files::Write(CopyOf("7/a.mp4"), "<html>"));
+    Launch({Campaign(7, "/a.mp4")});
+    ASSERT_TRUE(EventuallyLogs("The video of project 7 cannot be played"));
+    RequestAd();
+    ASSERT_TRUE(BecomesReady());
+    EXPECT_EQ(Files::Read(CopyOf("7/a.mp4")), film);
+}
+
+TEST_F(CrossPromo, ABadDiskDoesNotStopACopyFromPlaying) {
+    ASSERT_FALSE(Files::Write(CopyOf("7/a.mp4"), film));
     Launch({Campaign(7, "/a.mp4")});
     Files::FailWritesAt(Files::WriteStep::Write);
     ASSERT_TRUE(BecomesReady());
     manager->ShowAd();
     EXPECT_TRUE(Logged("[DOVEDURUV] Failed to save campaigns: "));
-    EXPECT_TRUE(Logged("Cannot play the video"));
+    EXPECT_TRUE(Player().IsPlaying());
 }
 
 TEST_F(CrossPromo, WithoutCampaignsNothingIsShown) {

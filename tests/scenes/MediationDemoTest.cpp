@@ -13,12 +13,14 @@ namespace {
 
 class MediationDemo : public PlayTest {
 protected:
-    MediationDemo() { Launch("MediationDemo"); }
+    explicit MediationDemo(HeadlessHost::Options hostOptions = {}) : PlayTest(std::move(hostOptions)) {
+        Launch("MediationDemo");
+    }
 
     void Choose(std::string_view name) {
         Await(name, [&] { return IsUsable(name); });
         player.Tap(name);
-        RunFor(1);
+        RunFor(name.ends_with("Load") ? 2 : 1);
     }
 
     void Start() {
@@ -56,6 +58,7 @@ TEST_F(MediationDemo, TheButtonsOfEachViewShowHideAndDestroyIt) {
         {"Native Hide", "TestAd NativeOverlay", false},
         {"LevelPlay Rectangle Destroy", "TestAd MediumRectangle", false},
         {"Banner Destroy", "TestAd Banner", false},
+        {"Banner Load", "TestAd Banner", true},
         {"Privacy", "ConsentForm", true},
         {"Accept", "ConsentForm", false},
     };
@@ -66,11 +69,14 @@ TEST_F(MediationDemo, TheButtonsOfEachViewShowHideAndDestroyIt) {
     }
 }
 
-TEST_F(MediationDemo, AnOverlayCanBeDestroyedFromAboveIt) {
+TEST_F(MediationDemo, AnOverlayCanBeDestroyedFromAboveItAndLoadedAgain) {
     Start();
     Choose("Native Show");
     Choose("Native Destroy");
     EXPECT_FALSE(FindNamed("TestAd NativeOverlay"));
+    Choose("Native Load");
+    Choose("Native Show");
+    EXPECT_TRUE(FindNamed("TestAd NativeOverlay"));
 }
 
 TEST_F(MediationDemo, EachNetworkShowsItsInterstitialAndAWatchedVideoPays) {
@@ -130,6 +136,21 @@ TEST_F(MediationDemo, AFailedStartNeverLeavesTheLoaderUp) {
         Choose("Initialize");
         EXPECT_FALSE(FindNamed("Loader"));
     }
+}
+
+class UprightMediationDemo : public MediationDemo {
+protected:
+    UprightMediationDemo() : MediationDemo({.screenSize = {540, 960}}) {}
+};
+
+TEST_F(UprightMediationDemo, ShowsThePortraitTemplates) {
+    Choose("Initialize");
+    EXPECT_TRUE(FindNamed("Loader (Portrait)(Clone)"));
+    Choose("CloseAd");
+    Choose("Spotlight Show");
+    EXPECT_TRUE(FindNamed("SpotlightAd (Portrait)(Clone)"));
+    Choose("Spotlight Hide");
+    EXPECT_FALSE(FindNamed("Spotlight"));
 }
 
 }  // namespace

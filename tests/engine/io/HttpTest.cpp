@@ -50,11 +50,22 @@ TEST_F(Requests, ADownloadAppearsOnlyWhenWhole) {
                                Reply::RedirectTo("/a"), Reply::RedirectTo("file:///etc/passwd")}) {
         server.Script("/a", {reply});
         EXPECT_FALSE(Fetch(request).Succeeded());
-        EXPECT_FALSE(Files::Exists(file));
+        EXPECT_TRUE(std::filesystem::is_empty(file.parent_path()));
     }
     server.Script("/a", {Reply::Ok("video")});
     EXPECT_TRUE(Fetch(request).Succeeded());
     EXPECT_EQ(Files::Read(file), "video");
+}
+
+TEST_F(Requests, OverlappingDownloadsOfOneFileLeaveItWholeAndWithoutARedirectsBody) {
+    const std::string video(3 << 20, 'v');
+    server.Script("/a", {{.status = 302, .body = "Moved", .location = "/b"}});
+    server.Script("/b", {Reply::Ok(video)});
+    const Http::Request request{.url = server.Address() + "/a", .file = Files::InDataFolder("a.mp4")};
+    const Http::Transfer first = Http::Get(request), second = Http::Get(request);
+    ASSERT_TRUE(Eventually([&] { return first.IsDone() && second.IsDone(); }));
+    EXPECT_TRUE(first.Result().Succeeded() && second.Result().Succeeded());
+    EXPECT_TRUE(Files::Read(request.file) == video);
 }
 
 TEST_F(Requests, ASilentServerTimesOut) {
@@ -84,7 +95,7 @@ TEST_F(Requests, AnInProcessBackendAnswersLaterAndNotForADroppedRequest) {
 TEST(Urls, AreTakenApartAndEscaped) {
     const Url url = Url::Parse("HTTPS://user@Host.example:8443/a/../b%20c.mp4?x=1#top").value();
     EXPECT_EQ(url.Origin(), "https://host.example:8443");
-    EXPECT_EQ(Url::Unescape(url.path), "/b c.mp4");
+    EXPECT_EQ(url.path, "/b%20c.mp4");
     EXPECT_EQ(url.query, "x=1");
     EXPECT_EQ(Url::Escape("1.0 beta&é"), "1.0%20beta%26%C3%A9");
 }
