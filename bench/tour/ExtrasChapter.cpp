@@ -13,7 +13,7 @@ void ShowBomb(Tour& tour) {
     tour.Await("the explosion", [] { return static_cast<bool>(FindNamed("Explosion(Clone)")); });
     tour.RunFor(0.15);
     tour.Picture("explosion");
-    tour.RunFor(0.8);
+    tour.RunFor(0.6);
     tour.Picture("faint");
     tour.RunFor(4);
 }

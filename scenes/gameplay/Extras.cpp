@@ -49,6 +49,7 @@ void AddBomb(const Stage& stage, Button& button) {
     Object& hand = AddHand(stage, "Bomb in hand");
     Object& held = AddModel(hand, "Bomb", art::Bomb(), kUp * (art::kBombRadius + 0.03f));
     art::AddFuseSparks(held.AddChild("Fuse", art::kBombFuseTip));
+    hand.Add<Caption>("", "Aim at the guest, and throw");
     hand.Add<BombActionHandler>().AnyEventOnDisable.Wire(button.Owner(), &Object::SetActive, true);
 
     auto& pickUp = button.Owner().Add<AddInteractBehaviour>();

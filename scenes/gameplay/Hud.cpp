@@ -92,6 +92,10 @@ std::string_view CurrentHint(const TollmereGameManager& hub, const InteractionHa
     for (const Ref<Object>& tool : hub.tableObjects) {
         if (!tool->IsActiveSelf()) return tool->Get<Caption>()->held;
     }
+    // The bomb never lay on the desk.
+    for (const Ref<Object>& hand : hub.handObjects) {
+        if (hand->IsActiveSelf() && hand->Get<Caption>()) return hand->Get<Caption>()->held;
+    }
     if (!hasLooked) return "Drag to look round. Aim the dot at a tool, the bag or a button.";
     const auto* focused = dynamic_cast<const InteractableMaker*>(aim.Focused().TryGet());
     return focused && focused->CanInteract() ? focused->Owner().Get<Caption>()->aimedAt : std::string_view();
@@ -102,7 +106,7 @@ void AddHints(const Stage& stage, Object& controls) {
     Ground(plate, kNight.WithAlpha(0.86f), Image::kRound, {18, 6}).raycastTarget = false;
     const Ref<Label> hint = Text(plate, "", {.size = kSmallText + 2, .bold = true});
     EveryFrame(controls, [hub = Ref(stage.hub), aim = Ref(stage.aim), plate = Ref<Object>(plate), hint] {
-        const std::string_view text = CurrentHint(*hub, *aim, aim->Owner().Local().rotation != Quat());
+        const std::string_view text = CurrentHint(*hub, *aim, hub->mainCamera->Rotation() != Quat());
         plate->SetActive(!text.empty());
         hint->SetText(text);
     });

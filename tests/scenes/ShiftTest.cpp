@@ -282,6 +282,18 @@ TEST_F(Walking, EveryDeviceWalksSprintsAndJumps) {
     }
 }
 
+TEST_F(Walking, AStickThatIsHeldAsTheCloseUpHidesItLetsGo) {
+    player.AwaitGuest();
+    player.AimAtGuest();
+    Touch("Stick", {0, -100}, true, 1);
+    Step();
+    player.Press(Key::F);
+    ASSERT_TRUE(IsShown("Close-up"));
+    const Vec3 before = Feet();
+    RunFor(1);
+    EXPECT_THAT(Feet(), IsNear(before, 0.1f));
+}
+
 TEST_F(Walking, NoRunningJumpClearsTheFence) {
     const Device& keys = devices[0];
     keys.sprint(true);
