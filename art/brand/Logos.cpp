@@ -10,7 +10,7 @@ namespace art {
 namespace {
 
 constexpr Color kOutline = Rgb(0x06232b);
-constexpr int kLetterSides = 18;
+constexpr int kLetterSides = 14;
 
 // Swells round strokes by `weight`, and presses them flat.
 Shape Bold(const Shape& letters, float weight) {
@@ -45,13 +45,14 @@ Shape Band(Vec2 size) {
 }
 
 Shape Ribbon() {
+    const Shape word = Bold(Lettering("HOTEL", 1, kLetterSides), 0.02f).Scaled(0.62f);
     const Outline tail{{2.2f, 0.36f}, {3.55f, 0.36f}, {3.2f, -0.16f}, {3.55f, -0.68f}, {2.2f, -0.68f}};
     return Layered(
         {(Polygon(tail) + Hoop(tail, 0.08f)).Painted(kOutline).Paired(), Polygon(tail).Painted(palette::kWine).Paired(),
          Band({5.36f, 1.36f}).Painted(kOutline),
          Band({5.2f, 1.2f}).Graded(palette::kCrimson.Shaded(0.85f), Rgb(0xf9605a)),
-         Bold(Lettering("HOTEL", 1, kLetterSides), 0.02f).Scaled(0.62f).Painted(palette::kWine).At(0, -0.05f, 0),
-         Bold(Lettering("HOTEL", 1, kLetterSides), 0.02f).Scaled(0.62f).Painted(palette::kIvory)});
+         word.Painted(palette::kWine).At(0, -0.05f, 0),
+         word.Painted(palette::kIvory)});
 }
 
 }  // namespace
@@ -71,7 +72,7 @@ TexturePtr GameLogo() {
         Picture(Layered({Stars().At(0, 2.8f, 0), Ribbon().At(0, 1.58f, 0),
                          Word("TOLLMERE", 1.16f, Rgb(0xf99a14), Rgb(0xfff0a0), Rgb(0xa85708))})
                     .Warped(arched),
-                768);
+                {752, 410});
     return picture;
 }
 

@@ -48,9 +48,8 @@ void Poster(Object& screen, float raysHeight) {
 }
 
 Widget<Image> GameLogo(Object& parent, float width) {
-    const auto logo = Picture(parent, art::GameLogo(), width).Named("Logo").Height(width * art::kGameLogoHeightShare);
-    logo->fit = Image::Fit::Cover;
-    return logo;
+    const Bitmap& pixels = art::GameLogo()->Pixels();
+    return Picture(parent, art::GameLogo(), width).Named("Logo").Height(width * pixels.height / pixels.width);
 }
 
 Widget<Layout> BalanceChip(Object& parent, Sprite sprite, int SaveData::*balance) {

@@ -1,3 +1,4 @@
+#include "art/brand/Logos.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/SceneManager.h"
 #include "kit/LMF_Initializer.h"
@@ -15,8 +16,7 @@ using namespace theme;
 namespace {
 
 constexpr float kLogoHeight = 90;
-// The logo has popped in by then, so the slow frames go unseen.
-constexpr double kSecondsBeforePreparing = 0.4;
+constexpr double kPopInSeconds = 0.3;
 
 void BuildReminders() {
     auto& reminders = Object::Create("NotificationManager").Add<LMF_NotificationManager>();
@@ -33,6 +33,17 @@ void BuildReminders() {
     });
 }
 
+// The slow work, none of which may hold up the first frame.
+Routine FillTheWait(Object& screen, Scenes next) {
+    for (int frame = 0; frame < 2; ++frame) co_await NextFrame();
+    art::GameLogo();
+    co_await NextFrame();
+    Assemble([&] { PopIn(GameLogo(screen, 660).Pin(Anchor::kCenter, {0, kLogoHeight})); });
+    co_await RealSeconds(kPopInSeconds);
+    // This load is never let in. It only has the menu's meshes made.
+    SceneManager::LoadInBackground(NameOf(next))->allowActivation = false;
+}
+
 }  // namespace
 
 void BuildSplashScreen() {
@@ -44,14 +55,9 @@ void BuildSplashScreen() {
 
     Object& screen = Screen("Screen");
     Poster(screen, kLogoHeight);
-    PopIn(GameLogo(screen, 660).Pin(Anchor::kCenter, {0, kLogoHeight}));
     splash.BrandLogo = Picture(screen, {}, 0).Named("BrandLogo").Size({320, 80}).Pin(Anchor::kCenter, {0, -140});
     Spinner(screen, 44).CenterOn(Anchor::kBottom, {0, 48});
-
-    // This load is never let in. It has the menu's meshes made while the splash waits anyway.
-    splash.CallAfter(RealSeconds(kSecondsBeforePreparing), [next = splash.NextScene] {
-        SceneManager::LoadInBackground(NameOf(next))->allowActivation = false;
-    });
+    splash.StartTask(FillTheWait(screen, splash.NextScene));
 }
 
 }  // namespace scenes
