@@ -20,7 +20,7 @@ Shape Bold(const Shape& letters, float weight) {
 }
 
 Shape Word(std::string_view text, float height, Color bottom, Color top, Color side) {
-    const Shape letters = Lettering(text, 1, kLetterSides), face = Bold(letters, 0.05f);
+    const Shape letters = Lettering(text, 1, kLetterSides, 0.075f), face = Bold(letters, 0.05f);
     return Layered({Bold(letters, 0.17f).Painted(kOutline).Row(2, {0, 0.14f, 0}).At(0, -0.07f, 0),
                     face.Painted(side).Row(2, {0, 0.06f, 0}).At(0, -0.09f, 0), face.Painted(kWhite),
                     face.Graded(bottom, top).At(0, -0.03f, 0)})
@@ -45,7 +45,7 @@ Shape Band(Vec2 size) {
 }
 
 Shape Ribbon() {
-    const Shape word = Bold(Lettering("HOTEL", 1, kLetterSides), 0.02f).Scaled(0.62f);
+    const Shape word = Bold(Lettering("HOTEL", 1, kLetterSides, 0.25f), 0.02f).Scaled(0.62f);
     const Outline tail{{2.2f, 0.36f}, {3.55f, 0.36f}, {3.2f, -0.16f}, {3.55f, -0.68f}, {2.2f, -0.68f}};
     return Layered(
         {(Polygon(tail) + Hoop(tail, 0.08f)).Painted(kOutline).Paired(), Polygon(tail).Painted(palette::kWine).Paired(),
@@ -67,12 +67,14 @@ TexturePtr TamselGamesLogo() {
 }
 
 TexturePtr GameLogo() {
-    const auto arched = [](Vec3 p) { return p - kUp * 0.022f * p.x * p.x; };
-    static const TexturePtr picture =
-        Picture(Layered({Stars().At(0, 2.8f, 0), Ribbon().At(0, 1.58f, 0),
-                         Word("TOLLMERE", 1.16f, Rgb(0xf99a14), Rgb(0xfff0a0), Rgb(0xa85708))})
-                    .Warped(arched),
-                {752, 410});
+    static const TexturePtr picture = [] {
+        const Shape logo = Layered({Band({7, 1.7f}).Painted(kOutline).At(0, 0.2f, 0), Stars().At(0, 2.8f, 0), Ribbon().At(0, 1.58f, 0),
+                                    Word("TOLLMERE", 1.12f, Rgb(0xf99a14), Rgb(0xfff0a0), Rgb(0xa85708))})
+                               .Warped([](Vec3 p) { return p - kUp * 0.022f * p.x * p.x; });
+        // Clear, but dark, or the outline would get a light fringe where the picture is enlarged.
+        const Shape ground = Quad(Vec2(logo.Extent().Size()) + 0.06f).Painted(kOutline.WithAlpha(0));
+        return Picture(Layered({ground.At(Vec3(Vec2(logo.Extent().Center()), 0)), logo}), {752, 400});
+    }();
     return picture;
 }
 

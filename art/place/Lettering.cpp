@@ -38,7 +38,7 @@ Shape Letter(char letter, int sides) {
 
 }  // namespace
 
-Shape Lettering(std::string_view text, float height, int sides) {
+Shape Lettering(std::string_view text, float height, int sides, float extraGap) {
     Shape line;
     float pen = 0;
     for (const char letter : text) {
@@ -49,7 +49,7 @@ Shape Lettering(std::string_view text, float height, int sides) {
         const Shape drawn = Letter(letter, sides);
         line += drawn.At(pen, 0, 0);
         // These two leave room under and over their arms.
-        pen += drawn.Extent().max.x - kStroke + kGap * (letter == 'T' || letter == 'L' ? 0.8f : 1);
+        pen += drawn.Extent().max.x - kStroke + extraGap + kGap * (letter == 'T' || letter == 'L' ? 0.8f : 1);
     }
     // The backs of the letters lie against their board.
     line = line.Where([](Vec3, Vec3 normal) { return normal.z < 0.6f; });

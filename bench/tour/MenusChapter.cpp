@@ -30,7 +30,7 @@ void Offline(Tour& tour) {
     tour.Launch();
     platform::BuiltInBackend::Current().health = platform::BuiltInBackend::Health::Down;
     tour.player.ReachMainMenu();
-    tour.Picture("offline");
+    PictureAfter(tour, "Daily", "offline");
 }
 
 }  // namespace

@@ -83,12 +83,12 @@ void AddRewardPanel(Object& screen, DailyRewardSystem& system) {
 
     // A retry may bring the time while the panel stands open.
     OnRise(
-        dialog.root, [system = Ref(system)] { return system->IsRewardReady; },
+        dialog.root, [system = Ref(system)] { return !system->waitPanel->IsActiveSelf(); },
         [system = Ref(system)] { system->ShowRewardPanel(true, false, false); });
 }
 
 Widget<Layout> Notice(Object& corner, std::string name) {
-    const auto notice = Row(corner, 14).Named(std::move(name)).Pin(Anchor::kTopRight).Height(84).Hidden();
+    const auto notice = Row(corner, 14).Named(std::move(name)).Pin(Anchor::kBottomRight).Height(84).Hidden();
     Image& ground = Ground(notice, kDeepTeal, kCardRadius, {18, 0});
     ground.borderWidth = 2;
     ground.borderColor = kLightTeal;
@@ -98,7 +98,7 @@ Widget<Layout> Notice(Object& corner, std::string name) {
 
 // These block nothing and keep out of the way to the desk: the game is whole without a connection.
 void AddNotices(Object& screen, DailyRewardSystem& system) {
-    Object& corner = Area(screen, "Notices", {}).Pin(Anchor::kTopRight, {-kMargin, -2 * kMargin - kFinger});
+    Object& corner = Area(screen, "Notices", {}).Pin(Anchor::kBottomRight, {-kMargin, kBannerHeight + 4});
     const auto follow = [corner = Ref(corner)](const std::string& scene) {
         corner->SetActive(ParseEnum<Scenes>(scene).value_or(Scenes::MainMenu) == Scenes::MainMenu);
     };

@@ -56,7 +56,6 @@ void BuildSplashScreen() {
     Object& screen = Screen("Screen");
     Poster(screen, kLogoHeight);
     splash.BrandLogo = Picture(screen, {}, 0).Named("BrandLogo").Size({320, 80}).Pin(Anchor::kCenter, {0, -140});
-    Spinner(screen, 44).CenterOn(Anchor::kBottom, {0, 48});
     splash.StartTask(FillTheWait(screen, splash.NextScene));
 }
 

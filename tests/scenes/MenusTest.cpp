@@ -138,7 +138,7 @@ TEST_F(Menus, ARetryBringsTheRewardOnceTheConnectionIsBack) {
     Launch();
     BuiltInBackend::Current().health = Health::Down;
     player.ReachMainMenu();
-    player.Tap("Daily");
+    TapEach({"Daily", "Close", "Daily"});
     BuiltInBackend::Current().health = Health::Up;
     player.Tap("Retry");
     AwaitShown("Offer");
