@@ -47,12 +47,10 @@ Shape Band(Vec2 size) {
 Shape Ribbon() {
     const Shape word = Bold(Lettering("HOTEL", 1, kLetterSides, 0.25f), 0.02f).Scaled(0.62f);
     const Outline tail{{2.2f, 0.36f}, {3.55f, 0.36f}, {3.2f, -0.16f}, {3.55f, -0.68f}, {2.2f, -0.68f}};
-    return Layered(
-        {(Polygon(tail) + Hoop(tail, 0.08f)).Painted(kOutline).Paired(), Polygon(tail).Painted(palette::kWine).Paired(),
-         Band({5.36f, 1.36f}).Painted(kOutline),
-         Band({5.2f, 1.2f}).Graded(palette::kCrimson.Shaded(0.85f), Rgb(0xf9605a)),
-         word.Painted(palette::kWine).At(0, -0.05f, 0),
-         word.Painted(palette::kIvory)});
+    return Layered({(Polygon(tail) + Hoop(tail, 0.08f)).Painted(kOutline).Paired(),
+                    Polygon(tail).Painted(palette::kWine).Paired(), Band({5.36f, 1.36f}).Painted(kOutline),
+                    Band({5.2f, 1.2f}).Graded(palette::kCrimson.Shaded(0.85f), Rgb(0xf9605a)),
+                    word.Painted(palette::kWine).At(0, -0.05f, 0), word.Painted(palette::kIvory)});
 }
 
 }  // namespace
@@ -68,9 +66,10 @@ TexturePtr TamselGamesLogo() {
 
 TexturePtr GameLogo() {
     static const TexturePtr picture = [] {
-        const Shape logo = Layered({Band({7, 1.7f}).Painted(kOutline).At(0, 0.2f, 0), Stars().At(0, 2.8f, 0), Ribbon().At(0, 1.58f, 0),
-                                    Word("TOLLMERE", 1.12f, Rgb(0xf99a14), Rgb(0xfff0a0), Rgb(0xa85708))})
-                               .Warped([](Vec3 p) { return p - kUp * 0.022f * p.x * p.x; });
+        const Shape logo =
+            Layered({Band({7, 1.7f}).Painted(kOutline).At(0, 0.2f, 0), Stars().At(0, 2.8f, 0), Ribbon().At(0, 1.58f, 0),
+                     Word("TOLLMERE", 1.12f, Rgb(0xf99a14), Rgb(0xfff0a0), Rgb(0xa85708))})
+                .Warped([](Vec3 p) { return p - kUp * 0.022f * p.x * p.x; });
         // Clear, but dark, or the outline would get a light fringe where the picture is enlarged.
         const Shape ground = Quad(Vec2(logo.Extent().Size()) + 0.06f).Painted(kOutline.WithAlpha(0));
         return Picture(Layered({ground.At(Vec3(Vec2(logo.Extent().Center()), 0)), logo}), {752, 400});

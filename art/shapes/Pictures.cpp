@@ -88,7 +88,8 @@ TexturePtr Averaged(glm::ivec2 pixels, ColorAt colorAt) {
                     colorAt(x * kSamplesAcross + i % kSamplesAcross, y * kSamplesAcross + i / kSamplesAcross);
                 sum += Vec4(Vec3(color) * color.a, color.a);
             }
-            const Vec4 mean(sum.a > 0 ? Vec3(sum) / sum.a : Vec3(colorAt(x * kSamplesAcross, y * kSamplesAcross)), sum.a / kSamples);
+            const Vec4 mean(sum.a > 0 ? Vec3(sum) / sum.a : Vec3(colorAt(x * kSamplesAcross, y * kSamplesAcross)),
+                            sum.a / kSamples);
             for (int channel = 0; channel < 4; ++channel)
                 picture.At(x, y)[channel] = Clamp01(mean[channel]) * 255 + 0.5f;
         }
