@@ -77,6 +77,7 @@ void LMF_GameController::BeginObjectives(const LevelData& level) {
     Show(Interface.GameTimer, level.IsTimerEnabled());
     if (!level.IsTimerEnabled()) return;
     ShowTime();
+    // The first tick comes with the next frame, by when a brief has paused the game: it shows the whole time.
     timer = CallRepeatedly(0, 1, [this] { GameTimer(); });
 }
 
@@ -104,9 +105,11 @@ void LMF_GameController::GameTimer() {
     GameManager& game = GameManager::Instance();
     if (game.CurrentGameState == GameState::GamePaused || game.CurrentGameState == GameState::GameLoose) return;
 
-    if (LevelTime > 0 && game.Objectives > 0) --LevelTime;
+    const bool isRunning = LevelTime > 0 && game.Objectives > 0;
+    if (isRunning) --LevelTime;
     ShowTime();
-    if (LevelTime == 0 && game.Objectives > 0) {
+    // Only the tick that reaches zero counts, so outlasting the timer completes one objective and no more.
+    if (isRunning && LevelTime == 0) {
         if (game.CurrentGameMode == GameMode::SurvivalMode) game.ObjectiveComplete();
         if (game.CurrentGameMode == GameMode::LevelMode) game.GameLoose(0);
     } else if (LevelTime > 0 && LevelTime <= kCountDownSeconds) {

@@ -52,8 +52,9 @@ void LMF_LevelSelection::InitializeLevels() {
         }
         button.onClick.RemoveAllListeners();
         button.onClick.AddListener(*this, [this, level] { SelectLevel(level); });
-        if (GameManager::IsSFXControllerAvailable())
+        if (GameManager::IsSFXControllerAvailable()) {
             button.onClick.AddListener(*this, &LMF_LevelSelection::ButtonPressed);
+        }
         SelectLevel(level);
     }
     SelectLevel(LMFSettings::GetLockLevels() ? HighestOpenLevel() : 1);

@@ -55,5 +55,5 @@ void GameTutorial::ResetParents() {
 }
 
 void GameTutorial::SpecifyIndex() {
-    for (int number = 1; Tutorial & step : Instructions) step.QueueID = number++;
+    for (int index = 0; index < std::ssize(Instructions); ++index) Instructions[index].QueueID = index + 1;
 }

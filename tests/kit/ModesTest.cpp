@@ -138,13 +138,15 @@ TEST_F(Modes, ALossRaisesTheOpenObjectiveAndStandsThroughAPause) {
     EXPECT_EQ(AdRequests(PlacementNames::LevelFailed), 1);
 }
 
-TEST_F(Modes, SurvivingNeverShowsANegativeTimeAndEndsWithTheLastObjective) {
+TEST_F(Modes, SurvivingCompletesOneObjectiveShowsNoNegativeTimeAndEndsWithTheLast) {
     controller->SurvivalLevel.Minutes = 0;
     controller->SurvivalLevel.Seconds = 3;
     Begin(GameMode::SurvivalMode);
     EXPECT_EQ(controller->MainPlayer->Position().x, 3);
-    ASSERT_TRUE(Eventually([&] { return Game().Objectives == 1; }));
+    RunFor(8);
+    EXPECT_EQ(Game().Objectives, 1);
     EXPECT_FALSE(controller->HasEnded());
+    Complete(1);
     RunFor(5);
 
     EXPECT_EQ(Clock(), "00:00");
@@ -155,12 +157,12 @@ TEST_F(Modes, SurvivingNeverShowsANegativeTimeAndEndsWithTheLastObjective) {
     EXPECT_EQ(AdRequests(PlacementNames::LevelComplete), 2);
 }
 
-TEST_F(Modes, ALevelWithoutAnyTimeIsLostAtZero) {
+TEST_F(Modes, ATimerThatBeginsAtZeroStaysThereAndNeverRunsOut) {
     First().Minutes = 0;
     Begin();
     RunFor(3);
     EXPECT_EQ(Clock(), "00:00");
-    EXPECT_TRUE(Ui().LevelFailed->IsActive());
+    EXPECT_FALSE(controller->HasEnded());
 }
 
 TEST_F(Modes, ALevelOutsideTheListIsLoggedAndNothingBegins) {
