@@ -19,6 +19,10 @@ struct Uniform {
     Color jacket, facing, trousers;
 };
 
+constexpr Uniform kSergeants{kNavy, kSky, kNavy.Shaded(0.8f)};
+constexpr Uniform kCaptains{kTeal.Shaded(0.85f), kLinen, kLinen};
+constexpr Uniform kCommissionaires{kWine.Shaded(1.2f), kPatentLeather, kCharcoal};
+
 void AddUniform(Figure& figure, const Face& face, const Uniform& uniform) {
     const float chest = OnTrunk(figure.physique, 90, 1.12f, 0).x;
     AddBody(figure, face.skin);
@@ -70,7 +74,7 @@ void Sergeant(Figure& figure) {
                          .chin = 0.7,
                          .nose = {1.05, 1, 1.15},
                          .brows = 1.3};
-    AddUniform(figure, kFace, {kNavy, kSky, kNavy.Shaded(0.8f)});
+    AddUniform(figure, kFace, kSergeants);
     AddShirtAndTie(figure, kNavy.Shaded(1.35f), kMustard);
     AddScalp(figure, kFace.hair, kShortHairline, 0.012f);
     AddPeakedCap(figure, kNavy, kSky);
@@ -86,8 +90,8 @@ void Captain(Figure& figure) {
                          .ears = 0.85,
                          .sleepiness = 6,
                          .lipstick = Rgb(0xc03048)};
-    const Color jacket = kTeal.Shaded(0.85f);
-    AddUniform(figure, kFace, {jacket, kLinen, kLinen});
+    const Color jacket = kCaptains.jacket;
+    AddUniform(figure, kFace, kCaptains);
     AddShirtAndTie(figure, jacket.Shaded(0.7f), kScarlet);
     AddScalp(figure, kFace.hair, kSweptHairline, 0.014f);
     figure.Add(Region::Head,
@@ -104,7 +108,7 @@ void Commissionaire(Figure& figure) {
                          .brows = 1.7,
                          .ears = 1.15,
                          .sleepiness = 10};
-    AddUniform(figure, kFace, {kWine.Shaded(1.2f), kPatentLeather, kCharcoal});
+    AddUniform(figure, kFace, kCommissionaires);
     AddRollNeck(figure, kGold.color, 0.02f);
     for (const float y : {0.96f, 1.03f, 1.1f, 1.17f}) {
         const float reach = 0.045f + (y - 0.96f) * 0.12f;
@@ -113,7 +117,7 @@ void Commissionaire(Figure& figure) {
     }
     AddScalp(figure, kFace.hair, kShortHairline, 0.016f);
     AddMoustache(figure, kFace.hair, 0.125f, 0.03f);
-    AddPeakedCap(figure, kWine.Shaded(1.2f), kPatentLeather);
+    AddPeakedCap(figure, kCommissionaires.jacket, kPatentLeather);
 }
 
 Shape Glove() {
@@ -133,11 +137,11 @@ Shape Glove() {
         [](Vec3 p) { return Lerp(Rgb(0xb8aca4), kLinen, Ramp(0.024f, 0.046f, glm::length(Vec2(p.x, p.z)))); });
 }
 
-Shape Sleeve() {
+Shape Sleeve(const Uniform& uniform) {
     constexpr int kSides = 20;
     const Shape arm{
         Lathe({{0.026, -0.025}, {0.029, 0.015}, {0.038, 0.02}, {0.041, 0.032}, {0.036, 0.045}}, kSides).Painted(kLinen),
-        Lathe({{0.03, 0.04}, {0.046, 0.04}, {0.064, 0.5}, {0, 0.5}}, kSides).Painted(kNavy),
+        Lathe({{0.03, 0.04}, {0.046, 0.04}, {0.064, 0.5}, {0, 0.5}}, kSides).Painted(uniform.jacket),
         Lathe({{0.0485, 0.078}, {0.049, 0.09}}, kSides).Row(2, {0, 0.024, 0}).Painted(kGold)};
     return arm.Turned(Quat(kUp, glm::normalize(Vec3(0.35, -0.5, -1)))).At(0.046f, -0.012f, -0.06f);
 }
@@ -167,9 +171,10 @@ StaffModel BuildOfficer(Object& root, int index) {
     return BuildStaff(root, *physiques[index], meshes[index], controller);
 }
 
-MeshPtr GlovedHand() {
-    static const MeshPtr mesh = (Glove() + Sleeve()).Finish();
-    return mesh;
+MeshPtr GlovedHand(int officer) {
+    const auto hand = [](const Uniform& uniform) { return (Glove() + Sleeve(uniform)).Finish(); };
+    static const MeshPtr meshes[kOfficerCount] = {hand(kSergeants), hand(kCaptains), hand(kCommissionaires)};
+    return meshes[officer];
 }
 
 }  // namespace art

@@ -18,8 +18,8 @@ StaffModel BuildGuard(Object& root);
 inline constexpr int kOfficerCount = 3;
 StaffModel BuildOfficer(Object& root, int index);
 
-// The player's right hand, closed round an upright handle about 4 cm thick that passes through the origin. Its sleeve
+// That officer's right hand, closed round an upright handle about 4 cm thick that passes through the origin. Its sleeve
 // runs back (-z), down and to the right for half a metre.
-MeshPtr GlovedHand();
+MeshPtr GlovedHand(int officer);
 
 }  // namespace art

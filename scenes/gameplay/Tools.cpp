@@ -12,6 +12,7 @@
 #include "game/tools/NeedleActionHandler.h"
 #include "game/tools/ThrowableImpactHandler.h"
 #include "game/tools/XrayActionHandler.h"
+#include "kit/GameManager.h"
 
 namespace scenes {
 
@@ -40,6 +41,9 @@ Object& PrickingTemplate(std::string name, MeshPtr model) {
     return thrown;
 }
 
+// In the sleeve of the chosen officer.
+void AddGlove(Object& hand) { AddModel(hand, "Glove", art::GlovedHand(GameManager::Instance().CurrentPlayer - 1)); }
+
 void AddLens(Object& viewer) {
     AddModel(viewer, "Lens", art::XrayLens()).Get<MeshRenderer>()->material.shading = Shading::Glass;
 }
@@ -52,7 +56,7 @@ void AddXray(const Stage& stage) {
     const Vec3 grip = kForward * (kLensDistance - kPivotDistance) - art::kXrayLensCenter;
     Object& viewer = AddModel(pivot, "Viewer", art::XrayViewer(), grip);
     AddLens(viewer);
-    AddModel(viewer, "Hand", art::GlovedHand());
+    AddGlove(viewer);
     pivot.Add<DangerousItemDetectHandler>().layerToNotIgnore = {Layer::RevealedItems};
     auto& xray = pivot.Add<XrayActionHandler>();
     xray.equip = pivot.Add<TweenAnimation>();
@@ -128,7 +132,7 @@ Object& AddHand(const Stage& stage, std::string name) {
     Object& hand = stage.camera.Owner().AddChild(std::move(name), kHandSpot, {0, -8, 0});
     hand.layer = Layer::PlayerHands;
     hand.SetActive(false);
-    AddModel(hand, "Glove", art::GlovedHand());
+    AddGlove(hand);
     stage.hub.handObjects.push_back(hand);
     return hand;
 }
