@@ -24,7 +24,7 @@ constexpr float kNetworkPanelWidth = 608;
 class Line {
 public:
     Line(Object& panel, Icon icon, std::string_view caption, std::string namePrefix)
-        : row(Row(panel, 10).Height(kButtonHeight + 14)), prefix(std::move(namePrefix)) {
+        : row(Row(panel, 6).Height(kButtonHeight + 14)), prefix(std::move(namePrefix)) {
         Ground(row, kSunken, kCardRadius, {14, 0});
         Picture(row, {icon, kGold}, 30);
         Text(row, caption, {.size = 22, .bold = true});
@@ -40,6 +40,7 @@ public:
     void AddViewButtons(AdType adType, Ref<Button>& show, Ref<Button>& hide, Ref<Button>& destroy) const {
         const auto load = Add("Load", Style::Good).Hidden();
         load->onClick.Wire(load.Owner(), &Object::SetActive, false).Wire([adType] {
+            // The overlay's placement. The other views come from LevelPlay whichever is named.
             Vantorra::Instance().RequestAd(adType, PlacementNames::PauseScreen);
         });
         show = Add("Show");
