@@ -1,5 +1,8 @@
 #include "platform/backend/BuiltInBackend.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <date/date.h>
 
 #include <charconv>
@@ -78,7 +81,11 @@ std::optional<Http::Response> BuiltInBackend::Answer(const Url& url) {
 std::optional<Http::Response> BuiltInBackend::Video(const std::string& path) {
     for (const auto& [name, storyboard] : kVideos) {
         if (name != path) continue;
-        std::optional<std::string> file = trailersInTheMaking.try_emplace(path, *storyboard).first->second.Advance();
+        Trailer& trailer = trailersInTheMaking.try_emplace(path, *storyboard).first->second;
+        // A slow frame makes more pictures, so that the download takes about as long at any frame rate.
+        const int pictures = std::clamp<int>(std::lround(60 * Time::RealDelta()), 1, 12);
+        std::optional<std::string> file;
+        for (int made = 0; made < pictures && !file; ++made) file = trailer.Advance();
         if (!file) return std::nullopt;
         trailersInTheMaking.erase(path);
         return Ok(std::move(*file));
