@@ -23,6 +23,7 @@ constexpr WayOn kWaysOn[] = {
     {"Ok"},
     {"Not now"},
     {"Cancel"},
+    {"Claim"},
     {"Close"},
     {"Resume", "GamePlay"},
     {"Try again", "GamePlay"},

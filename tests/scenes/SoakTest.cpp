@@ -5,7 +5,10 @@
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/io/Files.h"
+#include "engine/io/Png.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Rendering.h"
 #include "game/Layers.h"
 #include "game/guests/NpcHotelViolationsHandler.h"
 #include "scenes/gameplay/Stage.h"
@@ -22,6 +25,12 @@ std::uint64_t Setting(const char* name, std::uint64_t usual) {
 class Soak : public PlayTest {
 protected:
     Soak() : PlayTest({.seed = Setting("TOLLMERE_SOAK_SEED", 1), .graphics = true}) {}
+
+    void TearDown() override {
+        if (!HasFailure()) return;
+        const std::string picture = fmt::format("{}soak-{}.png", testing::TempDir(), options.seed);
+        if (!Files::Write(picture, Png::Encode(Rendering::Screenshot()))) fmt::print("The last screen: {}\n", picture);
+    }
 
     // Whatever state the guest at the desk has been left in, they can be sent away and the next one served in full.
     void ServeNextGuest() {
