@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/physics/Collider.h"
 #include "game/guests/NpcHotelViolationsHandler.h"
 #include "game/guests/QueueManager.h"
 #include "game/player/InteractableMaker.h"
@@ -21,12 +20,9 @@ protected:
         while (!(player.AwaitGuest().hotelRules.*breaks)) player.Refuse();
         return player.AwaitGuest();
     }
-    static Ref<Object> Aimable(std::string_view name) {
-        return FindObject([&](const Object& object) { return object.name == name && object.Get<Collider>(); });
-    }
     // The keyboard does not wait for a control to be lit.
     void PressInteractOn(std::string_view name) {
-        player.AimAt(*Aimable(name));
+        player.FocusOn(name);
         player.Press(Key::F);
     }
     int TimesHeard(std::string_view sound) const { return host->sounds.TimesPlayed(sound); }

@@ -26,7 +26,7 @@ protected:
 
     // The first throw brings the aim back over the tool in hand.
     void Rummage(std::string_view target, bool paused) {
-        if (const Ref<Object> thing = target == "Guest" ? CurrentGuest() : Aimable(target)) player.AimAt(*thing);
+        if (const Ref<Object> thing = target == "Guest" ? CurrentGuest() : FindNamed(target)) player.AimAt(*thing);
         if (paused) player.Press(Key::Escape);
         for (const Key key : {Key::E, Key::F, Key::Q}) player.Press(key);
         RunFor(0.6);

@@ -162,6 +162,7 @@ TEST_F(Shift, ADecisionOnAGuestWhoIsStillWalkingUpSetsNoDeskUp) {
         player.AimAt(*FindNamed(control));
         AwaitShown("Dialogue");
         const Ref<Object> hurried = CurrentGuest();
+        Await("the last steps", [&] { return glm::distance(hurried->Position(), Line().player->Position()) < 1; });
         player.Press(Key::F);
         EXPECT_FALSE(IsShown("Dialogue"));
 
