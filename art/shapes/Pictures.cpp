@@ -10,9 +10,12 @@ namespace {
 constexpr int kSamplesAcross = 2;
 constexpr float kFilledShare = 0.94f;
 
+// Kept small: a large picture has a million of them, and touching fresh memory is most of its cost.
 struct Sample {
-    Vec4 color{1, 1, 1, 0};
+    glm::u8vec4 bytes{255, 255, 255, 0};
     float depth = INFINITY;
+
+    Vec4 Shade() const { return Vec4(bytes) * (1.f / 255); }
 };
 
 // The nearest surface of a shape at each point of a grid, in rows from the top.
@@ -55,7 +58,7 @@ private:
                 const Vec3 share = shares + slope * static_cast<float>(step);
                 const float depth = glm::dot(share, depths);
                 Sample& sample = grid[y * size.x + from.x + step];
-                if (depth < sample.depth) sample = {colors * share, depth};
+                if (depth < sample.depth) sample = {glm::clamp(colors * share, 0.f, 1.f) * 255.f + 0.5f, depth};
             }
         }
     }
@@ -108,7 +111,7 @@ Shape Layered(std::initializer_list<Shape> layers) {
 
 TexturePtr Picture(const Shape& shape, glm::ivec2 pixels) {
     const Projection projection(shape, pixels * kSamplesAcross);
-    return Averaged(pixels, [&](int x, int y) { return projection.At(x, y).color; });
+    return Averaged(pixels, [&](int x, int y) { return projection.At(x, y).Shade(); });
 }
 
 TexturePtr Stencil(const Shape& shape, int pixels) {
@@ -123,9 +126,9 @@ TexturePtr Stencil(const Shape& shape, int pixels) {
         const Sample& here = projection.At(x, y);
         const auto standsOut = [&](glm::ivec2 step) {
             const Sample& other = projection.At(x + step.x, y + step.y);
-            return other.depth < here.depth && glm::distance(other.color, here.color) > kOtherColor;
+            return other.depth < here.depth && glm::distance(other.Shade(), here.Shade()) > kOtherColor;
         };
-        return Vec4(1, 1, 1, here.color.a > 0 && std::ranges::none_of(around, standsOut));
+        return Vec4(1, 1, 1, here.bytes.a > 0 && std::ranges::none_of(around, standsOut));
     });
 }
 

@@ -159,6 +159,7 @@ void Masher::Draw() { Rendering::DrawFrame(); }
 
 void Masher::LetGo() {
     HeadlessHost& host = *game.host;
+    host.frameSeconds = 1.0 / 30;
     for (int key = 0; key < kScancodes; ++key) host.Send(KeyEvent{static_cast<Key>(key), false});
     for (int button = 0; button < kGamepadButtons; ++button) {
         host.Send(GamepadButtonEvent{static_cast<GamepadButton>(button), false});
