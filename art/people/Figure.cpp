@@ -73,7 +73,8 @@ FigureMeshes Figure::Make(const Physique& physique, const Recipe& recipe) {
     const auto make = [&](bool near) {
         Figure figure(physique, near);
         recipe(figure);
-        return std::make_shared<const Mesh>(std::move(figure.mesh));
+        // A copy leaves the spare capacity behind, which over all the outfits comes to megabytes.
+        return std::make_shared<const Mesh>(figure.mesh);
     };
     return {make(true), make(false)};
 }

@@ -9,7 +9,8 @@ namespace {
 
 using Complaint = std::array<char, 2048>;
 
-void AttachShader(GLuint program, GLenum stage, std::string_view prelude, std::string_view body) {
+// The shader is deleted as soon as it is detached.
+GLuint AttachShader(GLuint program, GLenum stage, std::string_view prelude, std::string_view body) {
     const std::string source = fmt::format("#version 300 es\nprecision highp float;\n{}\n{}", prelude, body);
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(stage);
@@ -25,15 +26,18 @@ void AttachShader(GLuint program, GLenum stage, std::string_view prelude, std::s
     }
     glAttachShader(program, shader);
     glDeleteShader(shader);
+    return shader;
 }
 
 }  // namespace
 
 GlProgram::GlProgram(std::string_view vertexSource, std::string_view fragmentSource, std::string_view prelude)
     : name(glCreateProgram()) {
-    AttachShader(name, GL_VERTEX_SHADER, prelude, vertexSource);
-    AttachShader(name, GL_FRAGMENT_SHADER, prelude, fragmentSource);
+    const std::array shaders{AttachShader(name, GL_VERTEX_SHADER, prelude, vertexSource),
+                             AttachShader(name, GL_FRAGMENT_SHADER, prelude, fragmentSource)};
     glLinkProgram(name);
+    // Or the driver keeps half a megabyte of parsed source for each.
+    for (const GLuint shader : shaders) glDetachShader(name, shader);
 
     GLint linked = GL_FALSE;
     glGetProgramiv(name, GL_LINK_STATUS, &linked);
