@@ -1,9 +1,23 @@
 #include "engine/host/GlWindow.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 #include <malloc.h>
 
 #include <stdexcept>
+
+namespace {
+
+// A graphics driver keeps tables in its globals and never frees them. Were it unloaded with the window, they would be
+// lost, and made again for the next window.
+void KeepLibrariesLoaded() {
+    const link_map* library = nullptr;
+    dlinfo(dlopen(nullptr, RTLD_LAZY), RTLD_DI_LINKMAP, &library);
+    for (; library; library = library->l_next) dlopen(library->l_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
+}  // namespace
 
 GlWindow::GlWindow(const std::string& title, glm::ivec2 size, Place place) {
     // A software rasteriser frees and reallocates its bins every frame. If that memory goes back to the kernel each
@@ -41,6 +55,7 @@ void GlWindow::Fail(const std::string& problem) {
 }
 
 void GlWindow::Close() {
+    KeepLibrariesLoaded();
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
     SDL_Quit();
