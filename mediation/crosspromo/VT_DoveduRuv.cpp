@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/core/Application.h"
 #include "engine/core/Resources.h"
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
@@ -79,7 +80,8 @@ Routine VT_DoveduRuv::RequestAd(float delay) {
 }
 
 void VT_DoveduRuv::ShowAd() {
-    if (!_initialized || !_isSpotlightReady) return;
+    // A panel that closes with the program asks too, when a new view would no longer come to life.
+    if (!_initialized || !_isSpotlightReady || Application::IsQuitting()) return;
     if (!_spotlightAd && !CreateView()) return;
     if (_campaigns.CampaignData.empty()) return kCrossPromoLog.Warning("No campaigns available to show.");
 

@@ -98,6 +98,19 @@ TEST_F(CrossPromo, ACopyThatHasGoneIsFetchedAgain) {
     EXPECT_EQ(Files::Read(CopyOf("7/a.mp4")), film);
 }
 
+TEST_F(CrossPromo, APanelThatClosesWithTheProgramGetsNoSpotlight) {
+    struct Panel : Component {
+        Ref<VT_DoveduRuv> manager;
+        void OnDisable() override { manager->ShowAd(); }
+    };
+    Launch({Campaign(7, "/a.mp4")});
+    ASSERT_TRUE(BecomesReady());
+    manager->Owner().KeepAcrossScenes();
+    Object::Create("Exit dialog").Add<Panel>().manager = manager;
+    runtime.reset();
+    EXPECT_FALSE(Logged("Spotlight ad shown"));
+}
+
 TEST_F(CrossPromo, TheServersListIsMergedIntoTheCache) {
     Launch({Campaign(1, "/a.mp4"), Campaign(2, "/b.mp4"), Campaign(3, "/b.mp4")});
     ASSERT_TRUE(BecomesReady());
