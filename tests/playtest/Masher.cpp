@@ -25,6 +25,7 @@ constexpr int kScancodes = 232, kGamepadButtons = 7, kFingers = 3;
 constexpr Key kActionKeys[] = {Key::F, Key::F, Key::Q, Key::Q, Key::E};
 constexpr Key kOtherBoundKeys[] = {Key::W,    Key::A,     Key::S,     Key::D,     Key::Up,     Key::Down,
                                    Key::Left, Key::Right, Key::Space, Key::Enter, Key::Escape, Key::LeftShift};
+constexpr std::string_view kDecisions[] = {"Admit", "Admit", "Refuse", "Guard"};
 constexpr double kFrameSeconds[] = {1.0 / 120, 1.0 / 60, 1.0 / 30, 1.0 / 30, 1.0 / 20, 1.0 / 10};
 
 std::vector<Ref<Object>> FindAll(const std::function<bool(const Object&)>& matches) {
@@ -63,6 +64,9 @@ void Masher::Mash(double seconds) {
     std::vector<void (Masher::*)()> urn;
     for (const Move& move : kMoves) urn.insert(urn.end(), rng.Range(1, 2 * move.weight + 1), move.make);
 
+    // Most of the pause screen's buttons leave the shift, so most bouts stay away from it.
+    avoidsPause = Chance(0.6f);
+
     for (const double end = Time::RealNow() + seconds; Time::RealNow() < end && !Application::IsQuitting();) {
         (this->*rng.Pick(urn))();
         // Often none, so that several things happen in one frame.
@@ -79,6 +83,7 @@ void Masher::PressAction() {
 
 void Masher::PressAnyKey() {
     const Key key = Chance(0.7f) ? rng.Pick(kOtherBoundKeys) : static_cast<Key>(rng.Range(0, kScancodes));
+    if (key == Key::Escape && avoidsPause && Reachable("Pause")) return;
     game.host->Send(KeyEvent{key, true});
     if (Chance(0.8f)) game.host->Send(KeyEvent{key, false});
 }
@@ -105,9 +110,11 @@ void Masher::TapAnyControl() {
 }
 
 void Masher::InteractWithAnything() {
-    const auto things = FindAll([](const Object& each) { return each.Get<Collider>() && each.Get<IInteractable>(); });
+    const auto things = FindAll([](const Object& each) {
+        return each.Get<IInteractable>() && each.Get<Collider>() && each.Get<Collider>()->IsEnabled();
+    });
     if (things.empty()) return TapAnyControl();
-    const Ref<Object> target = rng.Pick(things);
+    const Ref<Object> target = Chance(0.3f) ? FindNamed(rng.Pick(kDecisions)) : rng.Pick(things);
     if (Chance(0.5f)) game.player.Press(Key::E);
     if (target) AimRoughlyAt(*target);
     game.player.Press(Key::F);
@@ -181,6 +188,8 @@ void Masher::AimRoughlyAt(const Object& target) {
 Vec2 Masher::AnyPoint() { return Vec2{rng.Range(-0.1f, 1.1f), rng.Range(-0.1f, 1.1f)} * Vec2(game.host->ScreenSize()); }
 
 Vec2 Masher::AnyControl() {
-    const auto controls = FindAll([](const Object& each) { return each.Get<PointerHandler>() && Reachable(each); });
+    const auto controls = FindAll([this](const Object& each) {
+        return each.Get<PointerHandler>() && !(avoidsPause && each.name == "Pause") && Reachable(each);
+    });
     return controls.empty() ? AnyPoint() : *Reachable(*rng.Pick(controls));
 }

@@ -37,4 +37,5 @@ private:
 
     Playthrough& game;
     Rng rng;
+    bool avoidsPause = false;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "tests/playtest/Playthrough.h"
 
 namespace {
@@ -42,7 +43,11 @@ constexpr WayOn kWaysOn[] = {
 std::optional<Vec2> FindWayOn() {
     for (const auto& [control, scene] : kWaysOn) {
         if (!scene.empty() && scene != SceneManager::ActiveName()) continue;
-        if (const auto point = Reachable(control)) return point;
+        const auto canBeTapped = [name = control](const Object& object) {
+            const auto button = object.name == name ? object.Get<Button>() : nullptr;
+            return button && button->IsInteractable() && Reachable(object);
+        };
+        if (const Ref<Object> found = FindObject(canBeTapped)) return Reachable(*found);
     }
     // The kit's own modes are left through their pause screen.
     return SceneManager::ActiveName() == "GamePlay" ? std::nullopt : Reachable("Pause");
