@@ -3,9 +3,10 @@
 #include <SDL.h>
 #include <dlfcn.h>
 #include <link.h>
-#include <malloc.h>
 
 #include <stdexcept>
+
+#include "engine/host/Heap.h"
 
 namespace {
 
@@ -20,9 +21,7 @@ void KeepLibrariesLoaded() {
 }  // namespace
 
 GlWindow::GlWindow(const std::string& title, glm::ivec2 size, Place place) {
-    // A software rasteriser frees and reallocates its bins every frame. If that memory goes back to the kernel each
-    // time, the page faults triple the frame time.
-    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    Heap::KeepFreedMemory();
 
     if (place == Place::OffScreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);

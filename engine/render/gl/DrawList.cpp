@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Roster.h"
+#include "engine/host/Heap.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 
 namespace {
@@ -85,6 +86,7 @@ void DrawList::RefreshScenery() {
         batches.push_back({GpuMesh(std::exchange(batch.mesh, {})), batch.look, batch.grain});
     }
     ++sceneryRevision;
+    Heap::ReturnFreedMemory();
 }
 
 void DrawList::AddScenery(const View& view) {
