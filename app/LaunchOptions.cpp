@@ -3,14 +3,16 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/Application.h"
+#include "engine/host/WindowHost.h"
 #include "scenes/Catalogue.h"
 
 namespace {
 
-constexpr glm::ivec2 kSmallestWindow{320, 180};
+constexpr glm::ivec2 kSmallestWindow = WindowHost::kSmallestSize;
 constexpr int kLongestSide = 8192;
 constexpr int kUsageStatus = 2;
 

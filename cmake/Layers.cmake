@@ -10,7 +10,7 @@ endfunction()
 
 function(add_folder_sources target folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
-    target_sources(${target} PRIVATE ${sources} ${PROJECT_BINARY_DIR}/empty.cpp)
+    target_sources(${target} PRIVATE ${sources})
     expose_folder(${target} ${folder})
 endfunction()
 
@@ -28,9 +28,6 @@ endfunction()
 
 function(add_program name)
     cmake_parse_arguments(PARSE_ARGV 1 program "" FOLDER USES)
-    if(NOT EXISTS ${PROJECT_SOURCE_DIR}/${program_FOLDER})
-        return()
-    endif()
     add_executable(${name})
     add_folder_sources(${name} ${program_FOLDER})
     target_link_libraries(${name} PRIVATE ${program_USES})

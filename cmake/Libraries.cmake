@@ -22,4 +22,4 @@ find_library(DETOUR_CROWD_LIBRARY DetourCrowd REQUIRED)
 
 add_library(engine_libraries INTERFACE)
 target_link_libraries(engine_libraries INTERFACE
-    PkgConfig::Native ${RECAST_LIBRARY} ${DETOUR_CROWD_LIBRARY} ${DETOUR_LIBRARY})
+    PkgConfig::Native nlohmann_json::nlohmann_json ${RECAST_LIBRARY} ${DETOUR_CROWD_LIBRARY} ${DETOUR_LIBRARY})

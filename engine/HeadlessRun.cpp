@@ -1,5 +1,7 @@
 #include "engine/HeadlessRun.h"
 
+#include <algorithm>
+
 #include "engine/io/Http.h"
 
 HeadlessRun::HeadlessRun(HeadlessHost::Options hostOptions) : options(std::move(hostOptions)) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "engine/Runtime.h"
 #include "engine/host/HeadlessHost.h"

@@ -24,6 +24,16 @@ namespace {
 Host* currentHost = nullptr;
 std::vector<void (*)()> perRunDestructors;
 
+// A destructor may bring back what has gone already, which then goes again.
+void EndRun() {
+    while (!perRunDestructors.empty()) {
+        const auto destroy = perRunDestructors.back();
+        perRunDestructors.pop_back();
+        destroy();
+    }
+    currentHost = nullptr;
+}
+
 }  // namespace
 
 Host& Host::Current() {
@@ -39,18 +49,18 @@ void detail::AtEndOfRun(void (*destroy)()) {
 Runtime::Runtime(Host& runHost) : host(runHost) {
     if (currentHost) Fatal("there can be only one run at a time");
     currentHost = &host;
-    Fonts::Load();
+    try {
+        Fonts::Load();
+    } catch (...) {
+        EndRun();
+        throw;
+    }
 }
 
 Runtime::~Runtime() {
     Application::Quit();
     PerRun<World>().Close();
-    while (!perRunDestructors.empty()) {
-        const auto destroy = perRunDestructors.back();
-        perRunDestructors.pop_back();
-        destroy();
-    }
-    currentHost = nullptr;
+    EndRun();
 }
 
 bool Runtime::Frame() {

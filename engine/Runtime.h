@@ -6,6 +6,7 @@
 // after the first has gone, starts afresh. The host must outlive it.
 class Runtime {
 public:
+    // Throws std::runtime_error when a font is not installed.
     explicit Runtime(Host& host);
     ~Runtime();
     Runtime(const Runtime&) = delete;

@@ -25,7 +25,7 @@ struct TransformTrack {
     Keys<Vec3> scale;
 };
 
-// Drives a number of a component: {"Veil", Sets<&CanvasGroup::alpha>, {{0, 0}, {1, 1}}}. It takes no part in fades.
+// Hands a number to `set`, with the descendant of that name. It takes no part in fades.
 struct FloatTrack {
     std::string target;
     void (*set)(Object& target, float value) = nullptr;
@@ -53,23 +53,13 @@ struct AnimationClip {
 using AnimationClipPtr = std::shared_ptr<const AnimationClip>;
 
 namespace detail {
+
 template <class Member, class Class>
 Ref<Class> ComponentWith(Member Class::*, const Object& object) {
     return object.Get<Class>();
 }
-}  // namespace detail
 
-// `Member` is a component's float field, or a method that takes a float.
-template <auto Member>
-void Sets(Object& target, float value) {
-    const auto component = detail::ComponentWith(Member, target);
-    if (!component) return;
-    if constexpr (std::is_member_function_pointer_v<decltype(Member)>) {
-        ((*component).*Member)(value);
-    } else {
-        (*component).*Member = value;
-    }
-}
+}  // namespace detail
 
 template <auto Method>
 void Calls(Object& owner) {

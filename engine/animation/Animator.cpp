@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/core/PerRun.h"
+#include "engine/core/Application.h"
 #include "engine/core/Random.h"
-#include "engine/core/Roster.h"
 #include "engine/core/Time.h"
 
 namespace {
@@ -51,7 +50,7 @@ float Animator::GetFloat(AnimatorId name) const {
 }
 
 void Animator::SetFloat(AnimatorId name, float value) {
-    if (const auto index = IndexOf(name)) values[*index] = value;
+    if (const auto index = IndexOf(name); index && std::isfinite(value)) values[*index] = value;
 }
 
 void Animator::SetLayerWeight(int layer, float weight) {
@@ -65,13 +64,13 @@ void Animator::Play(AnimatorId state, int layer) {
 }
 
 void Animator::AdvanceAll() {
-    PerRun<Roster<Animator>>().ForEach([](Animator& animator) { animator.Advance(); });
+    Enabled().ForEach([](Animator& animator) {
+        if (Application::GetsFrames(animator)) animator.Advance();
+    });
 }
 
-void Animator::OnEnable() { PerRun<Roster<Animator>>().Add(*this); }
-
 void Animator::OnDisable() {
-    PerRun<Roster<Animator>>().Remove(*this);
+    Rostered::OnDisable();
     if (Owner().IsActive()) return;
     SetController(controller);
     shown.clear();

@@ -6,10 +6,11 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/core/Event.h"
+#include "engine/core/Rostered.h"
 
 // Runs a controller's state machines and poses the objects below its own. It ignores unknown parameters, states and
 // layers. Disabled, it leaves the pose as it is; once its object has been inactive, it starts afresh.
-class Animator final : public Component {
+class Animator final : public Rostered<Animator> {
 public:
     explicit Animator(AnimatorControllerPtr initial = nullptr) { SetController(std::move(initial)); }
 
@@ -28,6 +29,7 @@ public:
     bool HasParameter(AnimatorId name, ParameterType type) const;
     float GetFloat(AnimatorId name) const;
     bool GetBool(AnimatorId name) const { return GetFloat(name) != 0; }
+    // Ignores a value that is not finite.
     void SetFloat(AnimatorId name, float value);
     void SetBool(AnimatorId name, bool value) { SetFloat(name, value); }
     void SetTrigger(AnimatorId name) { SetFloat(name, 1); }
@@ -54,7 +56,6 @@ private:
         Pose fadeFrom;
     };
 
-    void OnEnable() override;
     void OnDisable() override;
 
     bool HasLayer(int layer) const { return layer >= 0 && layer < std::ssize(layers); }

@@ -1,7 +1,5 @@
 #include "engine/animation/SplineAnimator.h"
 
-#include "engine/core/PerRun.h"
-#include "engine/core/Roster.h"
 #include "engine/core/Time.h"
 
 void SplineAnimator::Restart(bool play) {
@@ -11,17 +9,13 @@ void SplineAnimator::Restart(bool play) {
 }
 
 void SplineAnimator::AdvanceAll() {
-    PerRun<Roster<SplineAnimator>>().ForEach([](SplineAnimator& animator) {
+    Enabled().ForEach([](SplineAnimator& animator) {
         if (!animator.playing) return;
         animator.elapsed += Time::Delta();
         animator.playing = animator.container && animator.elapsed < animator.seconds;
         animator.Place();
     });
 }
-
-void SplineAnimator::OnEnable() { PerRun<Roster<SplineAnimator>>().Add(*this); }
-
-void SplineAnimator::OnDisable() { PerRun<Roster<SplineAnimator>>().Remove(*this); }
 
 void SplineAnimator::Place() {
     if (!container) return;

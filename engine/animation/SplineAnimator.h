@@ -2,9 +2,10 @@
 
 #include "engine/animation/Spline.h"
 #include "engine/animation/Tween.h"
+#include "engine/core/Rostered.h"
 
 // Carries its object along a spline once, in game time, and leaves it at the end.
-class SplineAnimator : public Component {
+class SplineAnimator : public Rostered<SplineAnimator> {
 public:
     Ref<Spline> container;
     float seconds = 1;
@@ -20,8 +21,6 @@ public:
     static void AdvanceAll();
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
     void Place();
 
     float elapsed = 0;

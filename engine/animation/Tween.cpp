@@ -10,7 +10,8 @@ namespace {
 
 enum class Property { Value, LocalPosition, Scale, Rotation, LocalRotation };
 
-struct Motion {
+// What a Tween names.
+struct Course {
     std::uint64_t id = 0;
     Property property = Property::Value;
     Ref<Object> target;
@@ -50,64 +51,57 @@ struct Motion {
     }
 };
 
-float Bounced(float t) {
-    // Four parabolas, each peak a quarter of the last: where it ends, its middle, and how low it starts.
-    constexpr Vec3 kArcs[] = {{1, 0, 0}, {2, 1.5, .75}, {2.5, 2.25, .9375}, {3, 2.625, .984375}};
-    const float x = t * 2.75f;
-    const Vec3 arc = *std::find_if(std::begin(kArcs), std::end(kArcs) - 1, [x](Vec3 next) { return x < next.x; });
-    return (x - arc.y) * (x - arc.y) + arc.z;
-}
-
 }  // namespace
 
 // The run's tweens. Ended ones are used again, so that starting one every frame allocates nothing.
 class Tweens {
 public:
-    Tween Start(Motion motion) {
+    Tween Start(Course course) {
+        // Unique in the process, so that a handle from an earlier run names nothing.
         static std::uint64_t lastId = 0;
-        if (live == motions.size()) motions.push_back(std::make_unique<Motion>());
+        if (live == courses.size()) courses.push_back(std::make_unique<Course>());
         Tween tween;
-        tween.id = motion.id = ++lastId;
-        *motions[live++] = std::move(motion);
+        tween.id = course.id = ++lastId;
+        *courses[live++] = std::move(course);
         return tween;
     }
 
-    Motion* Find(Tween tween) {
-        const std::span running(motions.data(), live);
-        const auto found = std::ranges::lower_bound(running, tween.id, {}, &Motion::id);
+    Course* Find(Tween tween) {
+        const std::span running(courses.data(), live);
+        const auto found = std::ranges::lower_bound(running, tween.id, {}, &Course::id);
         const bool matches = found != running.end() && (*found)->id == tween.id;
         return matches && !(*found)->ended && (*found)->target ? found->get() : nullptr;
     }
 
     void Advance() {
         for (std::size_t i = 0, count = live; i < count; ++i) {
-            Motion& motion = *motions[i];
-            if (!motion.target) motion.ended = true;
-            if (motion.ended || motion.paused) continue;
-            if (!Application::IsSuspended() || motion.target->IsOnSystemLayer()) motion.Advance();
+            Course& course = *courses[i];
+            if (!course.target) course.ended = true;
+            if (course.ended || course.paused) continue;
+            if (!Application::IsSuspended() || course.target->IsOnSystemLayer()) course.Advance();
         }
         std::size_t kept = 0;
         for (std::size_t i = 0; i < live; ++i) {
-            if (!motions[i]->ended) std::swap(motions[kept++], motions[i]);
+            if (!courses[i]->ended) std::swap(courses[kept++], courses[i]);
         }
         live = kept;
     }
 
 private:
-    std::vector<std::unique_ptr<Motion>> motions;  // The live ones first, ordered by id.
+    std::vector<std::unique_ptr<Course>> courses;  // The live ones first, ordered by id.
     std::size_t live = 0;
 };
 
 namespace {
 
-Tween Start(Motion motion, float seconds) {
-    motion.seconds = seconds;
-    return PerRun<Tweens>().Start(std::move(motion));
+Tween Start(Course course, float seconds) {
+    course.seconds = seconds;
+    return PerRun<Tweens>().Start(std::move(course));
 }
 
 template <class Change>
 Tween Changed(Tween tween, Change change) {
-    if (Motion* motion = PerRun<Tweens>().Find(tween)) change(*motion);
+    if (Course* course = PerRun<Tweens>().Find(tween)) change(*course);
     return tween;
 }
 
@@ -121,7 +115,6 @@ float Eased(Ease ease, float t) {
         case Ease::Out: return 1 - left * left;
         case Ease::InOut: return t * t * (3 - 2 * t);
         case Ease::OutBack: return 1 + left * left * (1.7f - 2.7f * left);
-        case Ease::OutBounce: return Bounced(t);
     }
     return t;
 }
@@ -147,41 +140,41 @@ Tween Tween::LocalRotate(Object& target, Vec3 eulerDegrees, float seconds) {
 }
 
 Tween Tween::SetEase(Ease ease) const {
-    return Changed(*this, [&](Motion& motion) { motion.ease = ease; });
+    return Changed(*this, [&](Course& course) { course.ease = ease; });
 }
 
 Tween Tween::InRealTime() const {
-    return Changed(*this, [](Motion& motion) { motion.inRealTime = true; });
+    return Changed(*this, [](Course& course) { course.inRealTime = true; });
 }
 
 Tween Tween::SetLoops(int count, LoopStyle style) const {
-    return Changed(*this, [&](Motion& motion) {
-        motion.loops = count;
-        motion.loopStyle = style;
+    return Changed(*this, [&](Course& course) {
+        course.loops = count;
+        course.loopStyle = style;
     });
 }
 
 Tween Tween::OnComplete(const Entity& listener, std::function<void()> call) const {
-    return Changed(*this, [&](Motion& motion) {
-        motion.listener = listener;
-        motion.onComplete = std::move(call);
+    return Changed(*this, [&](Course& course) {
+        course.listener = listener;
+        course.onComplete = std::move(call);
     });
 }
 
 bool Tween::IsRunning() const { return PerRun<Tweens>().Find(*this) != nullptr; }
 
 void Tween::SetPaused(bool paused) const {
-    Changed(*this, [&](Motion& motion) { motion.paused = paused; });
+    Changed(*this, [&](Course& course) { course.paused = paused; });
 }
 
 void Tween::Kill() const {
-    Changed(*this, [](Motion& motion) { motion.ended = true; });
+    Changed(*this, [](Course& course) { course.ended = true; });
 }
 
 void Tween::Rewind() const {
-    Changed(*this, [](Motion& motion) {
-        motion.ended = true;
-        motion.Pose(0);
+    Changed(*this, [](Course& course) {
+        course.ended = true;
+        course.Pose(0);
     });
 }
 

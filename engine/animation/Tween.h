@@ -5,7 +5,7 @@
 
 #include "engine/core/Object.h"
 
-enum class Ease { Linear, In, Out, InOut, OutBack, OutBounce };
+enum class Ease { Linear, In, Out, InOut, OutBack };
 enum class LoopStyle { Restart, BackAndForth };
 
 // How far along a movement is when `fraction` of its time has passed.

@@ -3,10 +3,9 @@
 #include <algorithm>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Object.h"
+#include "engine/core/Math.h"
 #include "engine/core/PerRun.h"
 #include "engine/host/Host.h"
-#include "engine/render/Camera.h"
 
 namespace {
 
@@ -17,13 +16,6 @@ std::optional<std::size_t> GroupOf(std::string_view parameter) {
 }
 
 float GainOf(float decibels) { return decibels <= AudioMixer::kSilentDecibels ? 0 : std::pow(10.f, decibels / 20); }
-
-float FadeWithDistance(const AudioSource& source) {
-    const Ref<Camera> listener = source.fullVolumeWithin ? Camera::Main() : nullptr;
-    if (!listener) return 1;
-    const float distance = glm::distance(listener->Owner().Position(), source.Owner().Position());
-    return distance > *source.fullVolumeWithin ? *source.fullVolumeWithin / distance : 1;
-}
 
 AudioOutput& Output() { return Host::Current().Sound(); }
 
@@ -84,7 +76,7 @@ bool AudioMixer::IsPlaying(const AudioSource& source) const {
 VoiceState AudioMixer::StateOf(const Voice& voice) const {
     const AudioSource& source = *voice.source;
     const float groupGain = GainOf(decibels[static_cast<std::size_t>(source.group)]);
-    return {Clamp01(source.volume) * groupGain * FadeWithDistance(source), voice.paused || paused || silenced};
+    return {Clamp01(source.volume) * groupGain, voice.paused || paused || silenced};
 }
 
 bool AudioMixer::Voice::IsOf(const AudioSource& other) const { return source.GetHandle() == other.GetHandle(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -26,7 +27,6 @@ public:
 
     // The global pause holds every sound where it is.
     void SetPaused(bool value) { paused = value; }
-    bool IsPaused() const { return paused; }
 
     // Called by the runtime as a frame begins and as it ends, in the background too.
     void Advance(double realSeconds);

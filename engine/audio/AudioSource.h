@@ -19,8 +19,6 @@ public:
     float volume = 1;
     AudioGroup group = AudioGroup::Effects;
     bool playWhenShown = false;
-    // When set, the sound fades with its distance from the main camera beyond this many metres.
-    std::optional<float> fullVolumeWithin;
 
     // Starts `clip` from its beginning, in place of the one that was playing. Without a clip it only stops that one.
     void Play();

@@ -1,6 +1,7 @@
 #include "engine/core/Event.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace detail {
 namespace {

@@ -159,6 +159,7 @@ Object& Instantiate(const Object& original, Vec3 position, Quat rotation) {
 }
 
 Object& Instantiate(const Object& original, Object& parent) {
+    if (!Ref<Object>(parent)) Fatal(fmt::format("\"{}\" was given a child after its destruction", parent.name));
     Object& copy = CloneOf(original);
     copy.SetParent(parent);
     return copy;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <concepts>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -85,7 +87,6 @@ public:
     void DestroyNow();
     // Makes this a root that survives scene changes.
     void KeepAcrossScenes();
-    bool IsTemplate() const { return isTemplate; }
     bool IsOnSystemLayer() const;
 
     // Called by the physics.
@@ -137,7 +138,8 @@ template <std::derived_from<Component> T, class... Args>
 T& Object::Add(Args&&... args) {
     T* component = new T(std::forward<Args>(args)...);
     if constexpr (std::is_copy_constructible_v<T>) {
-        Attach(component, [](const Component& original) -> Component* { return new T(static_cast<const T&>(original)); });
+        Attach(component,
+               [](const Component& original) -> Component* { return new T(static_cast<const T&>(original)); });
     } else {
         Attach(component, nullptr);
     }
@@ -155,7 +157,8 @@ Ref<T> Object::Get() const {
 template <class T>
 Ref<T> Object::GetInChildren() const {
     Ref<T> found = Get<T>();
-    for (auto child = children.begin(); !found && child != children.end(); ++child) found = (*child)->GetInChildren<T>();
+    for (auto child = children.begin(); !found && child != children.end(); ++child)
+        found = (*child)->GetInChildren<T>();
     return found;
 }
 

@@ -1,12 +1,11 @@
 #include "engine/core/Resources.h"
 
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "engine/core/PerRun.h"
 #include "engine/core/World.h"
 #include "engine/host/Host.h"
+#include "engine/io/Files.h"
 
 namespace {
 
@@ -53,9 +52,7 @@ std::optional<std::string> Resources::LoadJsonText(std::string_view path) {
         const auto text = Load<std::string>(path);
         return text ? std::optional(*text) : std::nullopt;
     }
-    const std::ifstream file(Host::Current().ResourceFolder() / (std::string(path) + ".json"), std::ios::binary);
-    if (!file) return std::nullopt;
-    return (std::ostringstream() << file.rdbuf()).str();
+    return Files::Read(Host::Current().ResourceFolder() / (std::string(path) + ".json"));
 }
 
 void Resources::RegisterJsonText(std::string path, std::string text) {

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-// The enabled components of one kind, in the order in which they joined. A component adds itself in OnEnable and
-// removes itself in OnDisable; either may happen during a walk, which then skips the component.
+// The members of one kind, in the order in which they joined. One may join or leave during a walk, which then skips it.
 template <class T>
 class Roster {
 public:
@@ -24,6 +23,12 @@ public:
             if (members[i]) visit(*members[i]);
         }
         if (--walks == 0) std::erase(members, nullptr);
+    }
+
+    // The one that joined last; null when there is none.
+    T* Newest() const {
+        const auto found = std::find_if(members.rbegin(), members.rend(), [](const T* member) { return member; });
+        return found == members.rend() ? nullptr : *found;
     }
 
 private:

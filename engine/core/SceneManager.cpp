@@ -69,12 +69,6 @@ void SceneManager::Register(SceneDefinition scene) {
     definitions.push_back(std::move(scene));
 }
 
-std::vector<std::string> SceneManager::Names() {
-    std::vector<std::string> names;
-    for (const SceneDefinition& scene : PerRun<Loader>().definitions) names.push_back(scene.name);
-    return names;
-}
-
 void SceneManager::Load(std::string_view name) {
     if (PendingLoad* load = Begin(name, SceneMode::Single)) load->scene.preparations.clear();
 }
@@ -85,10 +79,6 @@ std::shared_ptr<SceneLoad> SceneManager::LoadInBackground(std::string_view name,
 }
 
 const std::string& SceneManager::ActiveName() { return PerRun<World>().scenes.front().name; }
-
-bool SceneManager::IsLoaded(std::string_view name) {
-    return std::ranges::any_of(PerRun<World>().scenes, [&](const Scene& scene) { return scene.name == name; });
-}
 
 Event<const std::string&>& SceneManager::ActiveSceneChanged() { return PerRun<Loader>().activeSceneChanged; }
 

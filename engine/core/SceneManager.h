@@ -30,7 +30,6 @@ struct SceneLoad {
 namespace SceneManager {
 
 void Register(SceneDefinition scene);
-std::vector<std::string> Names();
 
 // Replaces all loaded scenes.
 void Load(std::string_view name);
@@ -38,7 +37,6 @@ std::shared_ptr<SceneLoad> LoadInBackground(std::string_view name, SceneMode mod
 
 // The scene last loaded singly.
 const std::string& ActiveName();
-bool IsLoaded(std::string_view name);
 
 // Both are raised with the new scene's name, in this order, once its objects are enabled. An additive load raises
 // only the second.

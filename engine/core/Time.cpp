@@ -22,7 +22,7 @@ double Time::Now() { return PerRun<Clock>().now; }
 float Time::RealDelta() { return PerRun<Clock>().realDelta; }
 double Time::RealNow() { return PerRun<Clock>().realNow; }
 float Time::Scale() { return PerRun<Clock>().scale; }
-void Time::SetScale(float scale) { PerRun<Clock>().scale = std::max(scale, 0.f); }
+void Time::SetScale(float scale) { PerRun<Clock>().scale = scale > 0 ? scale : 0; }
 std::uint64_t Time::FrameCount() { return PerRun<Clock>().frames; }
 
 void Time::Advance(double realSeconds, bool suspended) {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <list>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/EntityTable.h"
 #include "engine/core/Object.h"

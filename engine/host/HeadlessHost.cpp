@@ -1,7 +1,5 @@
 #include "engine/host/HeadlessHost.h"
 
-#include <cstdio>
-
 #include "engine/host/GlWindow.h"
 
 HeadlessHost::HeadlessHost(Options hostOptions) : options(std::move(hostOptions)) {
@@ -19,7 +17,4 @@ void HeadlessHost::Poll(HostFrame& frame) {
     input.clear();
 }
 
-void HeadlessHost::WriteLog(LogLevel level, std::string_view line) {
-    if (echoLog) fmt::print(stderr, "{}\n", line);
-    log.push_back({level, std::string(line)});
-}
+void HeadlessHost::WriteLog(LogLevel level, std::string_view line) { log.push_back({level, std::string(line)}); }

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/host/Host.h"
 #include "engine/host/SoundLog.h"
@@ -35,7 +40,6 @@ public:
     int memoryMegabytes = 8192;
     double unixSeconds = 1'767'268'800;  // Noon on 1 January 2026, and moving with the frames.
 
-    bool echoLog = false;
     std::vector<LogLine> log;
     std::vector<std::string> openedLinks;
     SoundLog sounds;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/audio/VoiceMix.h"
 
 // The machine's loudspeakers. When there are none it takes every order and stays silent.

@@ -1,6 +1,7 @@
 #include "engine/host/TemporaryFolder.h"
 
 #include <cstdlib>
+#include <string>
 #include <system_error>
 
 TemporaryFolder::TemporaryFolder() {

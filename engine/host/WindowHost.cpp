@@ -5,6 +5,7 @@
 #include <chrono>
 #include <random>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 
 #include "engine/host/SdlInput.h"
@@ -40,7 +41,7 @@ WindowHost::WindowHost(const Options& options)
       dataFolder(OpenDataFolder(options)),
       seed(options.seed.value_or(std::random_device()())) {
     SDL_GL_SetSwapInterval(1);
-    SDL_SetWindowMinimumSize(window.Get(), 320, 180);
+    SDL_SetWindowMinimumSize(window.Get(), kSmallestSize.x, kSmallestSize.y);
     StartSdlInput();
 }
 

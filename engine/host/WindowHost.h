@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "engine/host/GlWindow.h"
 #include "engine/host/Host.h"
@@ -9,6 +13,8 @@
 // The desktop: a resizable window in step with the display, with its keyboard, mouse, touches and gamepads.
 class WindowHost : public Host {
 public:
+    static constexpr glm::ivec2 kSmallestSize{320, 180};
+
     struct Options {
         std::string company, product;
         glm::ivec2 size;

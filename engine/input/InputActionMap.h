@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "engine/input/InputAction.h"
 
 // Actions that are switched on and off together. A map starts switched off.

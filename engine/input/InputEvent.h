@@ -8,7 +8,7 @@
 // clang-format off
 enum class Key {
     A = 4, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Enter = 40, Escape, Backspace, Tab, Space,
+    Enter = 40, Escape, Space = 44,
     Right = 79, Left, Down, Up,
     LeftShift = 225,
 };

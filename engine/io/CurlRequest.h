@@ -2,6 +2,9 @@
 
 #include <curl/curl.h>
 
+#include <memory>
+#include <string>
+
 #include "engine/io/Http.h"
 #include "engine/io/Url.h"
 

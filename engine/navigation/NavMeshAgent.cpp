@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Object.h"
-#include "engine/core/PerRun.h"
-#include "engine/core/Roster.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/NavPath.h"
 
@@ -20,8 +18,6 @@ constexpr float kEagerness = 2;
 constexpr float kMaxSwerve = 1.2f;
 
 Vec3 FlatDirection(Vec3 vector) { return Normalized({vector.x, 0, vector.z}); }
-
-Roster<NavMeshAgent>& Agents() { return PerRun<Roster<NavMeshAgent>>(); }
 
 }  // namespace
 
@@ -49,16 +45,16 @@ void NavMeshAgent::SetDrivesTransform(bool drives) {
 }
 
 void NavMeshAgent::AdvanceAll() {
-    if (Time::Delta() > 0) Agents().ForEach([](NavMeshAgent& agent) { agent.Advance(Time::Delta()); });
+    if (Time::Delta() > 0) Enabled().ForEach([](NavMeshAgent& agent) { agent.Advance(Time::Delta()); });
 }
 
 void NavMeshAgent::OnEnable() {
-    Agents().Add(*this);
+    Rostered::OnEnable();
     SnapToTransform();
 }
 
 void NavMeshAgent::OnDisable() {
-    Agents().Remove(*this);
+    Rostered::OnDisable();
     ResetPath();
 }
 
@@ -115,7 +111,7 @@ void NavMeshAgent::Steer(float seconds) {
 Vec3 NavMeshAgent::GiveWay(Vec3 direction) const {
     const Vec3 right = glm::cross(kUp, direction);
     float swerve = 0;
-    Agents().ForEach([&](const NavMeshAgent& other) {
+    Enabled().ForEach([&](const NavMeshAgent& other) {
         const Vec3 offset = other.position - position;
         const float ahead = glm::dot(offset, direction), aside = glm::dot(offset, right);
         const float room = radius + other.radius;

@@ -2,15 +2,15 @@
 
 #include <memory>
 
-#include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Rostered.h"
 #include "engine/core/Transient.h"
 
 class NavPath;
 
 // Walks to a destination on the navigation mesh. It gives way to other agents where it can, but always arrives.
 // Enabling it puts it where its object stands.
-class NavMeshAgent final : public Component {
+class NavMeshAgent final : public Rostered<NavMeshAgent> {
 public:
     float speed = 3.5f;
     float acceleration = 8;

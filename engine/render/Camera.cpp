@@ -4,13 +4,12 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/PerRun.h"
-#include "engine/core/Roster.h"
 #include "engine/host/Host.h"
 #include "engine/render/gl/Painter.h"
 
 Ref<Camera> Camera::Main() {
     Camera* main = nullptr;
-    PerRun<Roster<Camera>>().ForEach([&](Camera& camera) {
+    Enabled().ForEach([&](Camera& camera) {
         if (!main && !camera.target) main = &camera;
     });
     if (main) return main;
@@ -53,7 +52,3 @@ Mat4 Camera::ViewProjection() const {
     const Mat4 view = glm::translate(glm::mat4_cast(glm::inverse(Owner().Rotation())), -Owner().Position());
     return glm::perspective(glm::radians(fieldOfView), size.x / size.y, nearClip, farClip) * view;
 }
-
-void Camera::OnEnable() { PerRun<Roster<Camera>>().Add(*this); }
-
-void Camera::OnDisable() { PerRun<Roster<Camera>>().Remove(*this); }

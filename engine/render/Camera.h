@@ -4,13 +4,13 @@
 #include <optional>
 
 #include "engine/core/Color.h"
-#include "engine/core/Component.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Math.h"
+#include "engine/core/Rostered.h"
 #include "engine/render/RenderTexture.h"
 
 // Looks along its object's forward axis. The main camera is drawn to the screen; any other draws only when asked to.
-class Camera : public Component {
+class Camera : public Rostered<Camera> {
 public:
     // Of the enabled cameras without a target, the one that was enabled first.
     static Ref<Camera> Main();
@@ -36,8 +36,4 @@ public:
     std::optional<Vec2> WorldToScreen(Vec3 point) const;
     // From the world to clip space.
     Mat4 ViewProjection() const;
-
-private:
-    void OnEnable() override;
-    void OnDisable() override;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 
 #include "engine/core/Math.h"
 
@@ -15,12 +16,14 @@ public:
         }
     }
 
-    // May also say yes for a box just outside a corner.
+    // May also say yes for a box just outside a corner. It says no for one that is not a number, which keeps such a
+    // box out of every sort and off the shadow map.
     bool Touches(const Bounds& box) const {
         const Vec4 center(box.Center(), 1);
         const Vec3 halfSize = box.Size() / 2.f;
         for (const Vec4& plane : planes) {
-            if (glm::dot(plane, center) + glm::dot(glm::abs(Vec3(plane)), halfSize) < 0) return false;
+            const float reach = glm::dot(plane, center) + glm::dot(glm::abs(Vec3(plane)), halfSize);
+            if (reach < 0 || std::isnan(reach)) return false;
         }
         return true;
     }

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/core/Color.h"
-#include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Rostered.h"
 
 // A scene's sun, sky and air. The defaults, which also light a scene that has none, are a late afternoon.
-class Lighting : public Component {
+class Lighting : public Rostered<Lighting> {
 public:
     // The one enabled last.
     static const Lighting& Current();
@@ -23,8 +23,4 @@ public:
 
     // Where shadows fall. The smaller it is, the finer they are.
     Bounds shadowArea{{-17, 0, -14}, {9, 7, 34}};
-
-private:
-    void OnEnable() override;
-    void OnDisable() override;
 };

@@ -5,8 +5,6 @@
 
 enum class Shading {
     Lit,
-    // In its own colours, and see-through by the alpha of `color`.
-    Unlit,
     // Lit, and see-through by its alpha.
     Glass,
     // A see-through glow with a bright rim and scan lines. Rigid holograms show inside skinned ones.
@@ -24,7 +22,7 @@ struct Material {
     TexturePtr texture;
 
     // Covers what is behind it, and can cast a shadow.
-    bool IsSolid() const { return shading == Shading::Lit || (shading == Shading::Unlit && color.a >= 1); }
+    bool IsSolid() const { return shading == Shading::Lit; }
 
     friend bool operator==(const Material&, const Material&) = default;
 };

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/core/Rostered.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
 // Draws a mesh at its object.
-class MeshRenderer : public Component {
+class MeshRenderer : public Rostered<MeshRenderer> {
 public:
     explicit MeshRenderer(MeshPtr shape = nullptr, Material look = {})
         : mesh(std::move(shape)), material(std::move(look)) {}
@@ -19,8 +19,4 @@ public:
     // showing or hiding any of it has all that done again.
     bool isStatic = false;
     bool castsShadow = true;
-
-private:
-    void OnEnable() override;
-    void OnDisable() override;
 };

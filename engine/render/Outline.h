@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
-#include "engine/core/Component.h"
+#include "engine/core/Rostered.h"
 
 // How an outline looks, and what it goes round.
 struct OutlineProfile {
@@ -12,13 +12,9 @@ struct OutlineProfile {
 };
 
 // A line round an object's silhouette while it is highlighted.
-class Outline : public Component {
+class Outline : public Rostered<Outline> {
 public:
     OutlineProfile profile;
     // Only read when a frame is drawn, so it may be switched as often as one likes.
     bool highlighted = false;
-
-private:
-    void OnEnable() override;
-    void OnDisable() override;
 };

@@ -49,7 +49,6 @@ public:
     float fadeIn = 0;
     // Without one, a soft dot.
     TexturePtr texture;
-    bool additive = false;
 
     // Both also reach the systems on the object's descendants. Particles that are already out live on.
     void Play();

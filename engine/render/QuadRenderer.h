@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/core/Color.h"
-#include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Rostered.h"
 #include "engine/render/Texture.h"
 
 // A flat piece of a picture in the world, seen from both sides.
@@ -18,18 +18,12 @@ struct WorldQuad {
 // What the quads of one renderer have in common.
 struct QuadStyle {
     TexturePtr texture;
-    // Adds light instead of covering what is behind.
-    bool additive = false;
     bool facesCamera = false;
 };
 
 // The base of what is drawn as unlit, see-through quads: sprites, particles and text.
-class QuadRenderer : public Component {
+class QuadRenderer : public Rostered<QuadRenderer> {
 public:
     // Appends this moment's quads, for a camera with the given rotation.
     virtual QuadStyle AppendQuads(std::vector<WorldQuad>& quads, Quat cameraRotation) = 0;
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
 };

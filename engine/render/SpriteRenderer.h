@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/render/QuadRenderer.h"
 
 // An unlit picture centred on its object. It reads the right way round when seen along the object's forward axis.
@@ -9,8 +11,6 @@ public:
     TexturePtr texture;
     Color color = kWhite;
     Vec2 size{1, 1};  // Metres, before the object's scale.
-    bool facesCamera = false;
-    bool additive = false;
 
     QuadStyle AppendQuads(std::vector<WorldQuad>& quads, Quat cameraRotation) override;
 };

@@ -3,8 +3,6 @@
 #include <map>
 
 #include "engine/core/Object.h"
-#include "engine/core/PerRun.h"
-#include "engine/core/Roster.h"
 #include "engine/render/Posing.h"
 
 namespace {
@@ -70,7 +68,7 @@ bool StaticScenery::Takes(const MeshRenderer& renderer) {
 
 bool StaticScenery::NoteChanges() {
     present.clear();
-    PerRun<Roster<MeshRenderer>>().ForEach([&](MeshRenderer& renderer) {
+    MeshRenderer::Enabled().ForEach([&](MeshRenderer& renderer) {
         if (!Takes(renderer)) return;
         const Object& object = renderer.Owner();
         present.push_back(

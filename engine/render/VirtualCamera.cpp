@@ -1,8 +1,6 @@
 #include "engine/render/VirtualCamera.h"
 
 #include "engine/core/Object.h"
-#include "engine/core/PerRun.h"
-#include "engine/core/Roster.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 
@@ -15,8 +13,7 @@ constexpr float kFollowRate = 7, kZoomRate = 12;
 }  // namespace
 
 void VirtualCamera::DriveMainCamera() {
-    VirtualCamera* driver = nullptr;
-    PerRun<Roster<VirtualCamera>>().ForEach([&](VirtualCamera& candidate) { driver = &candidate; });
+    VirtualCamera* driver = Enabled().Newest();
     const Ref<Camera> camera = driver ? Camera::Main() : nullptr;
     if (!camera) return;
 
@@ -38,7 +35,3 @@ void VirtualCamera::Advance(float seconds) {
     }
     trackingShare = Clamp01(trackingShare + (trackingTarget ? seconds : -seconds) / kTurnSeconds);
 }
-
-void VirtualCamera::OnEnable() { PerRun<Roster<VirtualCamera>>().Add(*this); }
-
-void VirtualCamera::OnDisable() { PerRun<Roster<VirtualCamera>>().Remove(*this); }

@@ -2,12 +2,12 @@
 
 #include <optional>
 
-#include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Rostered.h"
 
 // Gives the main camera its own object's place and rotation, and its lens. The camera belongs on another object, which
 // may be a child of this one. Of several virtual cameras, the one enabled last is in charge.
-class VirtualCamera : public Component {
+class VirtualCamera : public Rostered<VirtualCamera> {
 public:
     // Vertical, in degrees. The main camera zooms to it in a moment.
     float fieldOfView = 70;
@@ -20,9 +20,6 @@ public:
     static void DriveMainCamera();
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
-
     void Advance(float seconds);
 
     std::optional<float> shownFieldOfView;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/render/QuadRenderer.h"
 #include "engine/text/TextLayout.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <unordered_map>
 
 #include "engine/core/Math.h"

@@ -72,11 +72,11 @@ void TextLayout::Set(std::string_view text, const TextStyle& style, Vec2 box) {
     float scale = 1;
     for (;; scale *= kShrinkStep) {
         size = scale * setter.BreakLines(style.wrap && box.x > 0 ? box.x / scale : INFINITY);
-        if (!style.shrinkToFit || scale <= kSmallestScale || (Fits(size.x, box.x) && Fits(size.y, box.y))) break;
+        if (scale <= kSmallestScale || (Fits(size.x, box.x) && Fits(size.y, box.y))) break;
     }
 
     glyphs.clear();
-    float top = box.y - (box.y - size.y) * FractionOf(style.verticalAlign);
+    float top = (box.y + size.y) / 2;
     for (const Typesetter::Line& line : setter.lines) {
         // Capitals sit in the middle of their line, so that a caption is centred on its button.
         Vec2 pen((box.x - line.width * scale) * FractionOf(style.align),

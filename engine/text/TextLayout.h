@@ -17,11 +17,8 @@ struct TextStyle {
     float size = 24;  // An em, in the units of the box.
     bool bold = false;
     Align align = Align::Center;
-    Align verticalAlign = Align::Center;
     // Breaks lines at spaces to keep to the box's width. A line feed always breaks.
     bool wrap = true;
-    // Makes the text smaller, down to a third, until it fits the box.
-    bool shrinkToFit = true;
     // Reads <b>, <color=#rrggbb>, <color=red> and <size=30>, each up to its closing tag. Other tags are plain text.
     bool richText = true;
 
@@ -40,6 +37,7 @@ struct TextLayout {
     std::vector<PlacedGlyph> glyphs;
     Vec2 size;  // What the lines take up.
 
+    // The text is centred in height, and made smaller, down to a third, until it fits.
     // A side of the box that is 0 sets no limit, and the text is aligned about that edge.
     void Set(std::string_view text, const TextStyle& style, Vec2 box = {});
 };

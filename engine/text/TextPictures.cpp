@@ -55,9 +55,3 @@ TexturePtr TextTexture(std::string_view text, const TextStyle& style, Color colo
     PaintText(picture, text, style, color, {Vec2(kTextureMargin), layout.size + kTextureMargin});
     return std::make_shared<Texture>(std::move(picture));
 }
-
-TexturePtr IconTexture(Icon icon, int sizePixels, Color color) {
-    Bitmap picture = Ground(Vec2(sizePixels), color);
-    PaintIcon(picture, icon, color, Vec2(sizePixels / 2.f), sizePixels);
-    return std::make_shared<Texture>(std::move(picture));
-}

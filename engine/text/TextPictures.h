@@ -13,4 +13,3 @@ void PaintIcon(Bitmap& picture, Icon icon, Color color, Vec2 center, float sizeP
 
 // On a clear ground, and just large enough.
 TexturePtr TextTexture(std::string_view text, const TextStyle& style, Color color = kWhite);
-TexturePtr IconTexture(Icon icon, int sizePixels = 128, Color color = kWhite);

@@ -3,11 +3,12 @@
 #include <optional>
 
 #include "engine/core/Event.h"
+#include "engine/core/Rostered.h"
 #include "engine/input/InputEvent.h"
 #include "engine/ui/Control.h"
 
 // A control that does something when it is clicked or tapped.
-class Button : public Control {
+class Button : public Rostered<Button, Control> {
 public:
     SceneEvent<> onClick;
     // A key that clicks the button while nothing covers it.
@@ -17,7 +18,5 @@ public:
     static void DeliverShortcuts();
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
     void OnClick() override { onClick.Invoke(); }
 };

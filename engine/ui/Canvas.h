@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/core/Object.h"
 #include "engine/ui/Placement.h"
 

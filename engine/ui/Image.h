@@ -16,7 +16,7 @@ public:
         float blur = 0;
     };
 
-    enum class Fit { Inside, Cover, Stretch };
+    enum class Fit { Inside, Cover };
 
     Image() { raycastTarget = true; }
 

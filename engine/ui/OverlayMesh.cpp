@@ -28,11 +28,14 @@ Placement Snapped(const Placement& place) {
 
 void OverlayMesh::Begin() {
     const float scale = Canvas::PixelsPerUnit();
-    if (std::exchange(pixelsPerUnit, scale) != scale) {
-        atlas = GlyphAtlas(kAtlasSide * std::clamp<int>(std::lround(scale), 1, 3));
+    const bool rescaled = std::exchange(pixelsPerUnit, scale) != scale;
+    const int side = kAtlasSide * std::clamp<int>(std::lround(scale), 1, 3);
+    if (side != atlasTexture->Pixels().width) {
+        atlas = GlyphAtlas(side);
         atlasTexture = atlas.GetTexture();
+    } else if (rescaled || atlas.IsFull()) {
+        atlas.Clear();
     }
-    if (atlas.IsFull()) atlas.Clear();
     look = {};
     vertices.clear();
     batches.clear();
@@ -81,6 +84,7 @@ void OverlayMesh::AddGlyph(const Placement& place, Glyph glyph, Vec2 pen, float 
     const float detail = pixelsPerUnit * std::ceil(glm::length(place.axes[0]) / pixelsPerUnit / kLargestStretch);
     const GlyphQuad quad = atlas.Quad(glyph, atRest ? place.ToScreen(pen) : Vec2(), size * detail, outline * detail);
 
+    if (quad.rect.Size().x <= 0) return;
     const auto shaded = Shade(color);
     std::array<Vertex, 4> corners;
     for (int i = 0; i < 4; ++i) {

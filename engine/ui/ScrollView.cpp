@@ -17,13 +17,6 @@ constexpr float kNewSpeedShare = 0.4f;
 
 }  // namespace
 
-Vec2 ScrollView::NormalizedPosition() const { return Scrolled() / glm::max(Overflow(), 1.f); }
-
-void ScrollView::SetNormalizedPosition(Vec2 position) {
-    velocity = {};
-    ScrollTo(position * Overflow());
-}
-
 bool ScrollView::CanScroll() const { return Overflow() != Vec2(); }
 
 void ScrollView::OnWheel(float notches) {

@@ -18,9 +18,6 @@ public:
     Ref<RectTransform> horizontalThumb;
     BarVisibility horizontalBarVisibility = BarVisibility::WhenNeeded;
 
-    // From 0, with the content's left or top edge in view, to 1.
-    Vec2 NormalizedPosition() const;
-    void SetNormalizedPosition(Vec2 position);
     bool CanScroll() const;
     void OnWheel(float notches);
 

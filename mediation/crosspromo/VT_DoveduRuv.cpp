@@ -8,7 +8,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
 #include "engine/io/Url.h"
-#include "engine/render/VideoReader.h"
+#include "engine/video/VideoReader.h"
 #include "mediation/VantorraEvents.h"
 #include "mediation/crosspromo/VT_SpotlightAd.h"
 #include "mediation/services/VTSettingsHelper.h"

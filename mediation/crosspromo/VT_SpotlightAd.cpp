@@ -1,8 +1,8 @@
 #include "mediation/crosspromo/VT_SpotlightAd.h"
 
-#include "engine/render/VideoPlayer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/video/VideoPlayer.h"
 #include "mediation/VantorraEvents.h"
 #include "shared/SharedUtils.h"
 

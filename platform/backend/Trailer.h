@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/render/VideoWriter.h"
+#include "engine/video/VideoWriter.h"
 #include "platform/backend/Easel.h"
 
 namespace platform {

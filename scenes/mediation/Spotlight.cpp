@@ -1,7 +1,7 @@
 #include "scenes/mediation/Spotlight.h"
 
 #include "engine/core/Resources.h"
-#include "engine/render/VideoPlayer.h"
+#include "engine/video/VideoPlayer.h"
 #include "mediation/crosspromo/VT_DoveduRuv.h"
 #include "mediation/crosspromo/VT_SpotlightAd.h"
 #include "scenes/ui/Builders.h"

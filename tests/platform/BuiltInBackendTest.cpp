@@ -2,7 +2,7 @@
 
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
-#include "engine/render/VideoReader.h"
+#include "engine/video/VideoReader.h"
 #include "platform/Endpoints.h"
 #include "tests/support/RunTest.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/render/VideoWriter.h"
+#include "engine/video/VideoWriter.h"
 
 std::string TestVideo(double seconds) {
     constexpr int kPicturesPerSecond = 10;

@@ -1,8 +1,6 @@
 #include "engine/render/gl/DrawList.h"
 
 #include "engine/core/Object.h"
-#include "engine/core/PerRun.h"
-#include "engine/core/Roster.h"
 #include "engine/host/Heap.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 
@@ -50,10 +48,10 @@ void DrawList::Collect(const View& view) {
 
     AddScenery(view);
     const Frustum shadowFrustum(view.sun.worldToClip);
-    PerRun<Roster<MeshRenderer>>().ForEach([&](const MeshRenderer& renderer) {
+    MeshRenderer::Enabled().ForEach([&](const MeshRenderer& renderer) {
         if (!StaticScenery::Takes(renderer) && IsShown(renderer, view)) AddRenderer(renderer, view, shadowFrustum);
     });
-    PerRun<Roster<Outline>>().ForEach([&](const Outline& outline) {
+    Outline::Enabled().ForEach([&](const Outline& outline) {
         // A highlight is for the player's eyes: it does not show in a photo.
         if (outline.highlighted && !view.camera.target) AddOutlined(outline.Owner(), outline.profile, view);
     });

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "engine/render/Outline.h"
 #include "engine/render/Posing.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/render/gl/DrawList.h"
 
 // Draws holograms: the rigid ones first, and then the skinned ones around them, so that what a figure carries shows

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/View.h"
 

@@ -1,8 +1,9 @@
 #include "engine/render/gl/QuadPass.h"
 
+#include <tuple>
+
 #include "engine/core/Object.h"
 #include "engine/core/PerRun.h"
-#include "engine/core/Roster.h"
 #include "engine/render/SoftDot.h"
 #include "engine/render/gl/TextureCache.h"
 
@@ -50,14 +51,14 @@ QuadPass::QuadPass() : program(kVertexShader, kFragmentShader, kViewBlock) {
 
 void QuadPass::Draw(View& view, const std::vector<Bounds>& blobCasters) {
     AddBlobs(view, blobCasters);
-    PerRun<Roster<QuadRenderer>>().ForEach([&](QuadRenderer& renderer) { AddRenderer(view, renderer); });
+    QuadRenderer::Enabled().ForEach([&](QuadRenderer& renderer) { AddRenderer(view, renderer); });
 
     // Fixed pictures lie on things, so they come before what floats.
     std::ranges::sort(groups, {}, [](const Group& group) {
         return std::tuple(group.style.facesCamera, -group.distance, group.first);
     });
     for (const Group& group : groups) {
-        for (std::size_t i = group.first; i < group.end; ++i) AppendCorners(quads[i], group.style.additive);
+        for (std::size_t i = group.first; i < group.end; ++i) AppendCorners(quads[i]);
     }
     buffer.Fill(corners);
     DrawGroups(view);
@@ -103,8 +104,8 @@ void QuadPass::AddRenderer(const View& view, QuadRenderer& renderer) {
     groups.push_back({style, layer, first, quads.size(), distance});
 }
 
-void QuadPass::AppendCorners(const WorldQuad& quad, bool additive) {
-    const Vec4 color(Vec3(ToVector(quad.color)) * quad.color.a, additive ? 0 : quad.color.a);
+void QuadPass::AppendCorners(const WorldQuad& quad) {
+    const Vec4 color(Vec3(ToVector(quad.color)) * quad.color.a, quad.color.a);
     for (const Vec2& at : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 0), Vec2(1, 1), Vec2(0, 1)}) {
         const Vec3 position = quad.center + quad.right * (2 * at.x - 1) + quad.up * (1 - 2 * at.y);
         corners.push_back({position, quad.uv.min + quad.uv.Size() * at, color});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/render/QuadRenderer.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/StreamBuffer.h"
@@ -29,7 +31,7 @@ private:
 
     void AddBlobs(const View& view, const std::vector<Bounds>& casters);
     void AddRenderer(const View& view, QuadRenderer& renderer);
-    void AppendCorners(const WorldQuad& quad, bool additive);
+    void AppendCorners(const WorldQuad& quad);
     void DrawGroups(View& view) const;
 
     GlProgram program;

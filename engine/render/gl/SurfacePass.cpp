@@ -1,5 +1,9 @@
 #include "engine/render/gl/SurfacePass.h"
 
+#include <fmt/core.h>
+
+#include <string>
+
 #include "engine/core/PerRun.h"
 #include "engine/render/gl/ShadowMap.h"
 #include "engine/render/gl/SurfaceShader.h"
@@ -56,8 +60,7 @@ void SurfacePass::Draw(View& view, const DrawList& list, const std::vector<DrawI
         if (features.textured) PerRun<TextureCache>().Bind(material.texture, Sampling::Tiled);
 
         // A wall or a road seen at a slant would be all rim.
-        glUniform3f(variant.finish, material.shading == Shading::Unlit, material.shading == Shading::Glass,
-                    item.isScenery ? 0 : kRimLight);
+        glUniform2f(variant.finish, material.shading == Shading::Glass, item.isScenery ? 0 : kRimLight);
         variant.program.SetTint(material.color);
         glUniform1f(variant.shadowLift, item.ignoresOwnShadow ? kOwnShadowDepth : 0);
         list.Draw(item, variant.program, view);

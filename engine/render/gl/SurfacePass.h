@@ -1,10 +1,11 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "engine/render/gl/DrawList.h"
 
-// Draws lit, unlit and glass meshes.
+// Draws lit and glass meshes.
 class SurfacePass {
 public:
     SurfacePass();

@@ -1,12 +1,12 @@
 #pragma once
 
-// The shader of lit, unlit and glass meshes. It is compiled with TEXTURED, PER_PIXEL and SHADOW_TAPS defined, since a
+// The shader of lit and glass meshes. It is compiled with TEXTURED, PER_PIXEL and SHADOW_TAPS defined, since a
 // software rasteriser runs both sides of every branch.
 namespace SurfaceShader {
 
 inline constexpr const char* kShared = R"(
-// The least glow and gloss of any vertex, and the strength of the rim light.
-uniform vec3 finish;
+// The least gloss of any vertex, and the strength of the rim light.
+uniform vec2 finish;
 uniform highp sampler2DShadow shadowMap;
 
 struct Shade {
@@ -23,7 +23,7 @@ Shade Light(vec4 albedo, float gloss, vec3 normal, vec3 toEye) {
     float mirrorHeight = 2. * facing * normal.y - toEye.y;
     float mirrored = smoothstep(-.25, .15, mirrorHeight) * (1.25 - .6 * mirrorHeight) - .45;
     vec3 fill = mix(groundFill, skyFill, normal.y * .5 + .5) * (1. + gloss * mirrored);
-    vec3 rim = (albedo.rgb * .85 + .15) * skyFill * (fresnel * finish.z * (normal.y * .5 + .7));
+    vec3 rim = (albedo.rgb * .85 + .15) * skyFill * (fresnel * finish.y * (normal.y * .5 + .7));
 
     // The sun wraps a little round the form and soon reaches its strength, as a cartoon's does.
     float sun = clamp(dot(normal, toSun) * .87 + .13, 0., 1.);
@@ -72,7 +72,7 @@ void main() {
     vec3 outward = normalize(normalMatrix * normal);
     vec4 paint = color * tint;
     vec4 linearPaint = vec4(pow(paint.rgb, vec3(2.2)), paint.a);
-    vec2 look = max(glowAndGloss, finish.xy);
+    vec2 look = vec2(glowAndGloss.x, max(glowAndGloss.y, finish.x));
 
     gl_Position = worldToClip * vec4(place, 1);
     vec3 inShadowMap = (worldToShadowMap * vec4(place + outward * (1.6 * shadowTexelMetres) + toSun * shadowLift, 1)).xyz;

@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "tests/support/RunTest.h"
 
@@ -154,10 +155,28 @@ TEST_F(Animation, TheMovementCallbackReplacesRootMotionAndStopsWithTheAnimator) 
     EXPECT_EQ(root.Position(), Vec3());
 }
 
+TEST_F(Animation, ItStandsStillUnderASuspensionEvenOnRealTime) {
+    int calls = 0;
+    animator.usesRealTime = true;
+    animator.moved.Subscribe([&] { ++calls; });
+    const Application::Suspension underAnAd;
+    Step(3);
+    EXPECT_EQ(calls, 0);
+}
+
+TEST_F(Animation, ASpeedThatIsNotFiniteIsIgnored) {
+    const auto rise = Share({.transforms = {{.target = "Arm", .position = {{0, {}}, {1, kUp}}}}});
+    Use({{{"Speed", ParameterType::Float, 1}},
+         {{.states = {{.name = "Rise", .motions = {{rise}}, .speed = "Speed"}}}}});
+    animator.SetFloat("Speed", NAN);
+    RunFor(0.5);
+    EXPECT_NEAR(Height(), 0.5, 0.02);
+}
+
 TEST_F(Animation, ACopyDrivesAndCallsItsOwnComponentsAtItsOwnSpeed) {
     const Lamp& original = root.Add<Lamp>();
-    const auto glow =
-        Share({.floats = {{"", Sets<&Lamp::brightness>, {{0, 0}, {1, 1}}}}, .events = {{1, Calls<&Lamp::Ring>}}});
+    const auto dim = [](Object& lamp, float value) { lamp.Get<Lamp>()->brightness = value; };
+    const auto glow = Share({.floats = {{"", dim, {{0, 0}, {1, 1}}}}, .events = {{1, Calls<&Lamp::Ring>}}});
     Use({{{"Speed", ParameterType::Float}}, {{.states = {{.name = "Glow", .motions = {{glow}}, .speed = "Speed"}}}}});
     const Object& copy = Instantiate(root);
     copy.Get<Animator>()->SetFloat("Speed", 0.5);

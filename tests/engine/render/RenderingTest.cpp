@@ -8,26 +8,29 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 #include "tests/support/RunTest.h"
 
 namespace {
 
 constexpr Color kBlue{0, 0, 1};
 
-// With hard edges, as a box of the art has.
-Mesh Cube(float side) {
+// With hard edges, as a box of the art has. One that glows shows in its own colour, whatever the light.
+Mesh Cube(float side, bool glows) {
     Mesh mesh;
     for (const Vec3& normal : {kRight, -kRight, kUp, -kUp, kForward, -kForward}) {
         const Vec3 across(normal.y, normal.z, normal.x), along = glm::cross(normal, across);
         for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) mesh.indices.push_back(mesh.vertices.size() + corner);
         for (const Vec3& corner : {-across - along, across - along, across + along, along - across}) {
-            mesh.vertices.push_back({(normal + corner) * side / 2.f, normal});
+            mesh.vertices.push_back(
+                {.position = (normal + corner) * side / 2.f, .normal = normal, .glow = glows ? 1.f : 0});
         }
     }
     return mesh;
 }
 
-Material Flat(Color color) { return {Shading::Unlit, color}; }
+Material Flat(Color color) { return {.color = color}; }
 
 Color PixelOf(const Bitmap& picture, int x, int y) {
     const std::uint8_t* pixel = picture.At(x, y);
@@ -49,13 +52,15 @@ protected:
         camera->background = kBlack;
     }
 
+    // A white one takes light and shadow; any other glows.
     static MeshRenderer& AddCube(Vec3 position, float side, Material material) {
-        return Object::Create("Cube", position).Add<MeshRenderer>(std::make_shared<Mesh>(Cube(side)), material);
+        const auto mesh = std::make_shared<Mesh>(Cube(side, material.color != kWhite));
+        return Object::Create("Cube", position).Add<MeshRenderer>(mesh, material);
     }
 
     // A cube that hangs on one bone and has a blend shape of twice its size.
     static SkinnedMeshRenderer& AddFigure(Material material) {
-        Mesh mesh = Cube(1);
+        Mesh mesh = Cube(1, true);
         mesh.skin.resize(mesh.vertices.size());
         mesh.bindPoses = {Mat4(1)};
         BlendShape& swollen = mesh.blendShapes.emplace_back();
@@ -109,6 +114,23 @@ TEST_F(Picture, AShadowFollowsItsCasterAndLeavesTheScenerysShadowsAlone) {
     EXPECT_THAT(SeenAt({-1, 0, 2}), Resembles(shade));
 }
 
+TEST_F(Picture, AMeshWhosePlaceIsNotANumberIsLeftOut) {
+    AddCube({}, 1, Flat(kRed));
+    AddCube(Vec3(NAN), 1, {});
+    AddCube({0, NAN, 0}, 1, {Shading::Glass});
+    EXPECT_THAT(SeenAt({}), Resembles(kRed));
+    EXPECT_EQ(Rendering::LastFrame().drawCalls, 1);
+}
+
+TEST_F(Picture, AWindowOfOnePixelIsDrawn) {
+    options.screenSize = {1, 1};
+    Relaunch();
+    AddCamera();
+    AddCube({}, 8, Flat(kRed));
+    Object::Create("Canvas").Add<Canvas>().Owner().AddChild("Caption").Add<Label>().SetText("Too small to read");
+    EXPECT_THAT(PixelOf(Rendering::Screenshot(), 0, 0), Resembles(kRed));
+}
+
 TEST_F(Picture, SceneryIsBatchedAndCulledAndComesAndGoesWithItsScene) {
     SceneManager::Register({"Empty", [this] { AddCamera(); }});
     SceneManager::Register({"Annex", [] {
@@ -119,8 +141,8 @@ TEST_F(Picture, SceneryIsBatchedAndCulledAndComesAndGoesWithItsScene) {
                             }});
     EXPECT_THAT(SeenAt({1, 0, 1}), Resembles(kBlack));
 
-    SceneManager::LoadInBackground("Annex", SceneMode::Additive);
-    ASSERT_TRUE(Eventually([] { return SceneManager::IsLoaded("Annex"); }));
+    const auto load = SceneManager::LoadInBackground("Annex", SceneMode::Additive);
+    ASSERT_TRUE(Eventually([&] { return load->isDone; }));
     EXPECT_THAT(SeenAt({1, 0, 1}), Resembles(kGreen));
     EXPECT_EQ(Rendering::LastFrame().drawCalls, 1);
     EXPECT_EQ(Rendering::LastFrame().triangles, 50 * 12);

@@ -115,12 +115,12 @@ TEST_F(Controls, DraggingAButtonScrollsItsListWithoutClickingAndClippedButtonsAr
     Tap(last);
     Drag({450, 50}, {410, 50});
     EXPECT_EQ(clicks + otherClicks, 0);
-    EXPECT_GT(view.NormalizedPosition().x, 0);
+    EXPECT_LT(content.Local().position.x, 0);
 
     Point(Phase::Move, {350, 50}, PointerEvent::kMouse);
     host->Send(WheelEvent{-10});
     RunFor(2);
-    EXPECT_FLOAT_EQ(view.NormalizedPosition().x, 1);
+    EXPECT_FLOAT_EQ(content.Local().position.x, -400);
     Tap(last);
     EXPECT_EQ(otherClicks, 1);
 }

@@ -2,6 +2,10 @@
 
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/TextPictures.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/OverlayMesh.h"
+#include "engine/ui/Ui.h"
 #include "tests/support/RunTest.h"
 
 namespace {
@@ -65,14 +69,24 @@ TEST_F(Text, BadBytesAndMissingCharactersBecomeQuestionMarks) {
 }
 
 TEST_F(Text, AnIconFillsItsPictureAndAnUnknownOneIsLoggedOnce) {
-    const TexturePtr square = IconTexture(Icon("stop"), 48, kRed);  // From a quarter to three quarters.
-    EXPECT_THAT(std::span(square->Pixels().At(13, 13), 4), testing::ElementsAre(255, 0, 0, 255));
-    EXPECT_EQ(square->Pixels().At(34, 34)[3], 255);
-    EXPECT_EQ(square->Pixels().At(24, 10)[3] + square->Pixels().At(24, 37)[3], 0);
+    Bitmap picture(48, 48);
+    const auto paint = [&](Icon icon) { PaintIcon(picture, icon, kRed, {24, 24}, 48); };
+    paint(Icon("stop"));  // A square from a quarter to three quarters.
+    EXPECT_THAT(std::span(picture.At(13, 13), 4), testing::ElementsAre(255, 0, 0, 255));
+    EXPECT_EQ(picture.At(34, 34)[3], 255);
+    EXPECT_EQ(picture.At(24, 10)[3] + picture.At(24, 37)[3], 0);
 
-    IconTexture(Icon("no-such-thing"));
-    IconTexture(Icon("no-such-thing"));
+    paint(Icon("no-such-thing"));
+    paint(Icon("no-such-thing"));
     EXPECT_EQ(TimesLogged("no-such-thing"), 1);
+}
+
+TEST_F(Text, ALabelScaledToNothingDrawsNothing) {
+    Object& caption = Object::Create("Canvas").Add<Canvas>().Owner().AddChild("Caption");
+    caption.Add<Label>().SetText("Pop");
+    EXPECT_EQ(Ui::Draw().Vertices().size(), 3 * 4);
+    caption.SetLocalScale({});
+    EXPECT_TRUE(Ui::Draw().Vertices().empty());
 }
 
 TEST_F(Text, AFullAtlasSaysSoAndServesAgainOnceCleared) {

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Transient.h"
 #include "engine/render/Texture.h"
-#include "engine/render/VideoReader.h"
+#include "engine/video/VideoReader.h"
 
 // Plays the pictures of a local video file into a texture, in real time and without sound. A file that cannot be
 // played is logged and stops the player.

@@ -1,7 +1,7 @@
-#include "engine/render/VideoWriter.h"
+#include "engine/video/VideoWriter.h"
 
 #include "engine/core/Log.h"
-#include "engine/render/FFmpeg.h"
+#include "engine/video/FFmpeg.h"
 
 namespace {
 

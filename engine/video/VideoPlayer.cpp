@@ -1,4 +1,4 @@
-#include "engine/render/VideoPlayer.h"
+#include "engine/video/VideoPlayer.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "engine/render/VideoReader.h"
+#include "engine/video/VideoReader.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "engine/render/FFmpeg.h"
+#include "engine/video/FFmpeg.h"
 
 namespace {
 
