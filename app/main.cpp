@@ -23,9 +23,9 @@ void Play(const LaunchOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    try {
     const auto parsed = ParseLaunchOptions(argc, argv);
     if (const int* status = std::get_if<int>(&parsed)) return *status;
-    try {
         Play(std::get<LaunchOptions>(parsed));
     } catch (const std::exception& failure) {
         fmt::print(stderr, "{}\n", failure.what());
