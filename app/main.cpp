@@ -24,8 +24,8 @@ void Play(const LaunchOptions& options) {
 
 int main(int argc, char** argv) {
     try {
-    const auto parsed = ParseLaunchOptions(argc, argv);
-    if (const int* status = std::get_if<int>(&parsed)) return *status;
+        const auto parsed = ParseLaunchOptions(argc, argv);
+        if (const int* status = std::get_if<int>(&parsed)) return *status;
         Play(std::get<LaunchOptions>(parsed));
     } catch (const std::exception& failure) {
         fmt::print(stderr, "{}\n", failure.what());

@@ -102,5 +102,5 @@ QuadStyle ParticleSystem::AppendQuads(std::vector<WorldQuad>& quads, Quat camera
         if (life < fadeIn) color.a *= life / fadeIn;
         quads.push_back({PositionOf(particle, scale), right * cosine + up * sine, up * cosine - right * sine, color});
     }
-    return {.texture = texture ? texture : SoftDot(),.facesCamera = true};
+    return {.texture = texture ? texture : SoftDot(), .facesCamera = true};
 }
