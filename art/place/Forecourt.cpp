@@ -20,26 +20,34 @@ Shape Tile(int column, int row) {
     });
 }
 
-Shape Runner(const Path& middle, float width) {
+// A strip along the path, between two distances to its right.
+Shape Strip(const Path& middle, float from, float to) {
     const int last = middle.size() - 1;
     Mesh strip;
     for (int i = 0; i <= last; ++i) {
         const Vec3 right = glm::normalize(glm::cross(kUp, middle[std::min(i + 1, last)] - middle[std::max(i - 1, 0)]));
-        for (const float side : {-0.5f, 0.5f}) strip.vertices.push_back({middle[i] + right * (side * width)});
+        for (const float offset : {from, to}) strip.vertices.push_back({middle[i] + right * offset});
         const std::uint32_t n = 2 * i;
         if (i < last) strip.indices.insert(strip.indices.end(), {n, n + 2, n + 3, n, n + 3, n + 1});
     }
     return Shape(std::move(strip));
 }
 
-// The whole carpet, made narrower on every side by `inset`.
-Shape CarpetLayer(float inset) {
+// What lies between two distances from the carpet's edge; without the second, all the rest. Bands side by side cost
+// far fewer pixels than whole carpets on top of one another.
+Shape CarpetBand(float from, std::optional<float> to = {}) {
+    constexpr float kHalfWidth = kCarpetWidth / 2, kRoundelRadius = 1.75f;
     Path fromLine = Curve({{kLineX, 0, kLineHead + 2}, {kLineX, 0, kLineHead}, {kLineX + 0.5f, 0, 2}, {0, 0, 0}});
-    fromLine.insert(fromLine.begin(), {kLineX, 0, kLineEnd - inset});
+    fromLine.insert(fromLine.begin(), {kLineX, 0, kLineEnd});
     Path toDoor = Curve({{0, 0, 0}, {1.8f, 0, 2.1f}, {3.2f, 0, kDoorZ - 0.8f}, {4.5f, 0, kDoorZ}}, 5);
     toDoor.insert(toDoor.end(), {{4.8f, 0, kDoorZ}, {kHotelFront, 0, kDoorZ}});
-    return {Runner(fromLine, kCarpetWidth - 2 * inset), Runner(toDoor, kCarpetWidth - 2 * inset),
-            Polygon(Circle(1.75f - inset, 24)).Turned(90, 0, 0)};
+
+    Shape band = Lathe({{kRoundelRadius - from, 0}, {to ? kRoundelRadius - *to : 0, 0}}, 24);
+    const float outer = kHalfWidth - from, inner = kHalfWidth - to.value_or(0);
+    for (const Path& way : {fromLine, toDoor}) {
+        band += to ? Strip(way, -outer, -inner) + Strip(way, inner, outer) : Strip(way, -outer, outer);
+    }
+    return band;
 }
 
 // One for each place in the line.
@@ -108,11 +116,11 @@ MeshPtr Paving() {
 }
 
 MeshPtr RedCarpet() {
-    static const MeshPtr mesh =
-        Shape{CarpetLayer(0).Painted(kBrass.color).At(0, 0.005f, 0), CarpetLayer(0.08f).Painted(kWine).At(0, 0.01f, 0),
-              CarpetLayer(0.22f).Painted(kCrimson.Shaded(0.95f)).At(0, 0.015f, 0),
-              CarpetStars().Painted(kBrass.color).At(0, 0.02f, 0)}
-            .Finish();
+    static const MeshPtr mesh = Shape{CarpetBand(0, 0.1f).Painted(kBrass.color).At(0, 0.005f, 0),
+                                      CarpetBand(0.08f, 0.24f).Painted(kWine).At(0, 0.01f, 0),
+                                      CarpetBand(0.22f).Painted(kCrimson.Shaded(0.95f)).At(0, 0.015f, 0),
+                                      CarpetStars().Painted(kBrass.color).At(0, 0.02f, 0)}
+                                    .Finish();
     return mesh;
 }
 

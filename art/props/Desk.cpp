@@ -12,14 +12,19 @@ Shape Slab(Vec2 size, float corner, float thickness, float bevel) {
     return Extrusion(RoundedRectangle(size, corner, 4), thickness, bevel).Turned(90, 0, 0);
 }
 
+// The desk fills the foot of the view, where even a face that is covered is dear.
+Shape WithoutTop(const Shape& part) {
+    return part.Where([](Vec3, Vec3 normal) { return normal.y < 0.99f; });
+}
+
 Shape DeskTop() {
     const Vec2 size(kDeskSize.x, kDeskSize.z);
-    const auto inlay = [](Vec2 area, float corner) { return Polygon(RoundedRectangle(area, corner)).Turned(90, 0, 0); };
+    const auto inlay = RoundedRectangle(size - 0.14f, 0.065f);
     return Shape{
         Slab(size, 0.12f, 0.06f, 0.014f).Painted(Glossy(kHoney, 0.35f)).At(0, -0.033f, 0),
-        inlay(size - 0.13f, 0.07f).Painted(kBrass).At(0, -0.002f, 0),
-        inlay(size - 0.15f, 0.06f).Graded(kDeepTeal, Lerp(kDeepTeal, kTeal, 0.55f), kForward),
-        Slab(size - 0.04f, 0.1f, 0.025f, 0).Painted(kBrass).At(0, -0.075f, 0),
+        Hoop(inlay, 0.005f, 4).Turned(90, 0, 0).Painted(kBrass),
+        Polygon(inlay).Turned(90, 0, 0).Graded(kDeepTeal, Lerp(kDeepTeal, kTeal, 0.55f), kForward),
+        WithoutTop(Slab(size - 0.04f, 0.1f, 0.025f, 0)).Painted(kBrass).At(0, -0.075f, 0),
     }
         .At(0, kDeskSize.y, 0);
 }
@@ -36,7 +41,8 @@ Shape DeskFront() {
     const Shape crest{Extrusion(Circle(0.24f), 0.04f, 0.012f).Painted(kBrass),
                       Extrusion(Circle(0.2f), 0.05f).Painted(kDeepTeal),
                       Extrusion(Star(5, 0.16f, 0.07f), 0.08f, 0.012f).Painted(kBrass)};
-    return {flutes.At(0.85f, 0.14f, 0.29f).Paired(), crest.At(0, 0.53f, 0.3f)};
+    return Shape{flutes.At(0.85f, 0.14f, 0.29f).Paired(), crest.At(0, 0.53f, 0.3f)}.Where(
+        [](Vec3, Vec3 normal) { return normal.z > -0.1f; });
 }
 
 // They keep to the ends of the desk, clear of the tools.
@@ -81,8 +87,8 @@ MeshPtr Desk() {
     static const MeshPtr mesh =
         Shape{
             DeskTop(),
-            RoundedBox({2.86f, 0.84f, 0.6f}, 0.04f, 1).Painted(kDeepTeal).Creased().At(0, 0.51f, 0),
-            RoundedBox({2.92f, 0.13f, 0.66f}, 0.02f, 1).Painted(kBrass).At(0, 0.065f, 0),
+            WithoutTop(RoundedBox({2.86f, 0.84f, 0.6f}, 0.04f, 1)).Painted(kDeepTeal).Creased().At(0, 0.51f, 0),
+            WithoutTop(RoundedBox({2.9f, 0.13f, 0.64f}, 0.03f, 1)).Painted(kBrass).At(0, 0.065f, 0),
             DeskDrawers(),
             DeskFront(),
             DeskOrnaments(),

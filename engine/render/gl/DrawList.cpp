@@ -6,6 +6,9 @@
 
 namespace {
 
+// Metres. From eye height, a figure's shadow beyond this is a sliver that a blob serves as well.
+constexpr float kFigureShadowRange = 11;
+
 const SkinnedMeshRenderer* AsSkinned(const MeshRenderer& renderer) {
     return dynamic_cast<const SkinnedMeshRenderer*>(&renderer);
 }
@@ -112,7 +115,9 @@ void DrawList::AddRenderer(const MeshRenderer& renderer, const View& view, const
     // A photo is taken inside a frame, and does without the shadows of what moves.
     if (view.camera.target || view.camera.foregroundMask.Has(item.layer)) return;
     if (!renderer.castsShadow || !renderer.material.IsSolid()) return;
-    if (view.detail.movingThingsCastShadows && shadowFrustum.Touches(item.bounds)) {
+    const bool isFarFigure =
+        AsSkinned(renderer) && glm::distance(renderer.Owner().Position(), view.eye) > kFigureShadowRange;
+    if (view.detail.movingThingsCastShadows && !isFarFigure && shadowFrustum.Touches(item.bounds)) {
         const MeshPtr& caster = renderer.distantMesh ? renderer.distantMesh : seen;
         if (caster != seen) item = ItemFor(renderer, caster);
         if (AsSkinned(renderer) && !item.firstPosed) Pose(item, renderer, *caster);

@@ -40,11 +40,10 @@ void OutlinePass::Draw(View& view, const DrawList& list) const {
 
     // Marking the line too keeps it from being blended twice where the swollen mesh overlaps itself.
     const Stencil stencil(Stencil::kOutlined, Stencil::kOutlined | Stencil::kRevealed);
-    glDisable(GL_CULL_FACE);
+
     for (const auto& [item, profile] : list.outlined) {
         program.SetTint(profile.color);
         glUniform1f(width, profile.width * kClipUnitsPerPixel);
         list.Draw(item, program, view);
     }
-    glEnable(GL_CULL_FACE);
 }

@@ -16,7 +16,7 @@ constexpr float kRimLight = 1.1f;
 constexpr float kOwnShadowDepth = 0.55f;
 // Metres within which shading each pixel shows.
 constexpr float kCloseRange = 4;
-constexpr int kTrianglesPerFlush = 12000;
+constexpr int kTrianglesPerFlush = 25000;
 
 std::string Stage(const char* direction, const char* body) {
     return fmt::format("#define PASSED {}\n{}{}", direction, SurfaceShader::kPassed, body);
