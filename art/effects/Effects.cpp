@@ -124,7 +124,7 @@ ParticleSystem& AddFumes(Object& object) {
     return AddConstant(object, {.picture = &ParticlePictures::cloud,
                                 .color = Rgb(0xa4ec1c, 0.92f),
                                 .fadesTo = Rgb(0x62b81e, 0.8f),
-                                .rate = 9,
+                                .rate = 12,
                                 .radius = 0.2f,
                                 .size = {0.3f, 0.44f},
                                 .growth = 0.15f,
@@ -152,17 +152,34 @@ ParticleSystem& AddStinkLines(Object& object) {
 }
 
 ParticleSystem& AddNoseDrips(Object& object) {
-    return AddConstant(object, {.picture = &ParticlePictures::drop,
-                                .color = Rgb(0xb4f04a),
-                                .fadesTo = Rgb(0xb4f04a, 0.7f),
-                                .rate = 4,
-                                .radius = 0.015f,
-                                .size = {0.08f, 0.11f},
-                                .growth = 1.2f,
-                                .lifetime = {0.8f, 1},
-                                .speed = {0, 0.04f},
-                                .gravity = 1.1f,
-                                .fadeIn = 0.08f});
+    ParticleSystem& drips = AddConstant(object, {.picture = &ParticlePictures::drop,
+                                                 .color = kSnot,
+                                                 .fadesTo = kSnot,
+                                                 .rate = 2.5f,
+                                                 .size = {0.07f, 0.085f},
+                                                 .lifetime = {0.7f, 0.8f},
+                                                 .gravity = 1.6f,
+                                                 .fadeIn = 0.1f});
+    drips.worldSpace = true;
+    return drips;
+}
+
+ParticleSystem& AddSneezeSpray(Object& object) {
+    ParticleSystem& spray = Add(object, {.picture = &ParticlePictures::drop,
+                                         .color = Rgb(0xe6ffb0),
+                                         .fadesTo = kSnot,
+                                         .burst = 26,
+                                         .size = {0.05f, 0.1f},
+                                         .growth = 0.3f,
+                                         .lifetime = {0.5f, 0.8f},
+                                         .speed = {1.6f, 3.4f},
+                                         .gravity = 2.5f,
+                                         .drag = 3});
+    spray.shape = ParticleSystem::Shape::Cone;
+    spray.coneAngle = 60;
+    spray.worldSpace = true;
+    Add(object.AddChild("Layer", kForward * 0.15f), Shockwave(1.1f));
+    return spray;
 }
 
 ParticleSystem& AddFuseSparks(Object& object) {
@@ -191,6 +208,16 @@ ParticleSystem& AddSprayMist(Object& object) {
     mist.coneAngle = 9;
     mist.worldSpace = true;
     return mist;
+}
+
+ParticleSystem& AddSmokeTrail(Object& object) {
+    Layer puffs = Smoke(kWhite, 0, 0.8f);
+    puffs.rate = 36;
+    puffs.lifetime = {0.6f, 0.9f};
+    puffs.speed = {0, 0.5f};
+    ParticleSystem& trail = Add(object, puffs);
+    trail.worldSpace = true;
+    return trail;
 }
 
 ParticleSystem& AddPoof(Object& object) { return Add(object, Smoke(kWhite, 16, 1)); }
@@ -227,7 +254,7 @@ ParticleSystem& AddClothesSwirl(Object& object) {
         return layer;
     };
     return AddLayers(object,
-                     {Smoke(kWhite, 14, 1.7f), shirts(kCoral), shirts(kSkyBlue), shirts(kLilac), Twinkles(kLemon, 8)});
+                     {Smoke(kWhite, 14, 1.4f), shirts(kCoral), shirts(kSkyBlue), shirts(kLilac), Twinkles(kLemon, 8)});
 }
 
 ParticleSystem& AddPunchStars(Object& object) { return AddLayers(object, {Stars(10, 4), Blast(0.8f)}); }
@@ -238,14 +265,14 @@ ParticleSystem& AddCoinShower(Object& object) {
                                                                             .fadesTo = kWhite,
                                                                             .burst = 14,
                                                                             .radius = 0.1f,
-                                                                            .size = {0.16f, 0.22f},
-                                                                            .growth = 0.5f,
-                                                                            .lifetime = {0.9f, 1.2f},
-                                                                            .speed = {2.5f, 4},
+                                                                            .size = {0.22f, 0.28f},
+                                                                            .growth = 0.6f,
+                                                                            .lifetime = {0.8f, 1.1f},
+                                                                            .speed = {2.6f, 3.8f},
                                                                             .gravity = 7,
                                                                             .spin = 200});
     coins.shape = ParticleSystem::Shape::Cone;
-    coins.coneAngle = 25;
+    coins.coneAngle = 18;
     return Add(object, Twinkles(kWhite, 6));
 }
 

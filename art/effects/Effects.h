@@ -13,11 +13,13 @@ ParticleSystem& AddStinkLines(Object& object);
 ParticleSystem& AddNoseDrips(Object& object);
 ParticleSystem& AddFuseSparks(Object& object);
 
-// From Play to Stop, along the object's forward axis.
+// These run from Play to Stop. The mist goes along the object's forward axis.
 ParticleSystem& AddSprayMist(Object& object);
+ParticleSystem& AddSmokeTrail(Object& object);
 
 // These burst once on each Play. At a scale of 1 a poof hides a bag, and at 2.5 a person.
 ParticleSystem& AddPoof(Object& object);
+ParticleSystem& AddSneezeSpray(Object& object);
 ParticleSystem& AddSparkle(Object& object);
 ParticleSystem& AddDeflatingAir(Object& object);
 ParticleSystem& AddKapaw(Object& object);

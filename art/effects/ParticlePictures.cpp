@@ -23,7 +23,8 @@ const ParticlePictures& ParticlePictures::Get() {
     static const ParticlePictures pictures{
         .cloud = Picture(Cloud()),
         .wisp = Picture(Tube(Wave(0.13f, 1), {0.02f, 0.08f, 0.08f, 0.02f})),
-        .drop = Picture(Layered({Polygon(Teardrop(1, 2.2f)).Painted(kWhite.Shaded(0.85f)),
+        .drop = Picture(Layered({Polygon(Teardrop(1.2f, 2.7f)).Painted(kWhite.Shaded(0.62f)),
+                                 Polygon(Teardrop(0.96f, 2.1f)).Painted(kWhite.Shaded(0.88f)),
                                  Polygon(Circle(0.3f)).At(-0.35f, 0.2f, 0)}),
                         32),
         .twinkle = Picture(Polygon(Star(4, 1, 0.24f))),
@@ -31,7 +32,7 @@ const ParticlePictures& ParticlePictures::Get() {
             Picture(Layered({Polygon(Star(5, 1, 0.52f)).Painted(kWhite.Shaded(0.8f)), Polygon(Star(5, 0.78f, 0.4f))})),
         .ring = Picture(Hoop(Circle(1, 32), 0.05f), 128),
         .shirt = Picture(Polygon(ShirtOutline())),
-        .coin = Picture(Layered({Polygon(Circle(1, 24)).Painted(kOrange), Polygon(Circle(0.8f, 24)).Painted(kLemon),
+        .coin = Picture(Layered({Polygon(Circle(1, 24)).Painted(kWalnut), Polygon(Circle(0.86f, 24)).Painted(kLemon),
                                  Polygon(Star(5, 0.58f, 0.27f)).Painted(kOrange)})),
         .blast = Picture(
             Layered({Polygon(Star(11, 1, 0.66f)).Painted(kCrimson), Polygon(Star(11, 0.86f, 0.55f)).Painted(kOrange),

@@ -23,7 +23,7 @@ LegPosture Stepping(const Gait& gait, float phase) {
 }
 
 ArmPosture Swinging(float swing, float vigour) {
-    const Vec3 loose(0.31f - 0.02f * swing, 0.76f + 0.035f * swing + 0.04f * swing * swing, 0.05f + 0.2f * swing);
+    const Vec3 loose(0.335f - 0.01f * swing, 0.76f + 0.035f * swing + 0.04f * swing * swing, 0.05f + 0.2f * swing);
     const Vec3 pumping(0.27f - 0.05f * swing, 0.96f + 0.1f * swing, 0.11f + 0.17f * swing);
     return {.wrist = Lerp(loose, pumping, vigour),
             .elbow = {0.35, -0.3f * vigour, -1},
@@ -114,10 +114,10 @@ Posture Sneezing(float time) {
     Posture blast = tickle;
     blast.shift = {0, -0.06, -0.05};
     blast.hips.x = 10;
-    blast.chest.x = 17;
-    blast.head.x = -5;
+    blast.chest.x = 15;
+    blast.head.x = -17;
     blast.face = {
-        .browLift = -0.014, .browTilt = -18, .mouthWidth = 0.055, .mouthOpen = 0.02, .smile = -0.012, .flush = 1};
+        .browLift = -0.014, .browTilt = -18, .mouthWidth = 0.055, .mouthOpen = 0.03, .smile = -0.012, .flush = 1};
     Squeeze(blast.face);
     blast.rightArm = blast.leftArm = {.wrist = {0.42, 0.86, -0.14}, .fist = 0};
 
@@ -135,20 +135,26 @@ Posture Sneezing(float time) {
                           {kSneezeSeconds, dazed}});
 }
 
+Posture Flung() {
+    Posture posture;
+    posture.chest.x = -10;
+    posture.shrug = 0.035f;
+    posture.rightLeg = posture.leftLeg = {{0.1, 0.06, -0.12}, 50, 5};
+    posture.rightArm = posture.leftArm = {{0.53, 1.33, 0.08}, {0.4, -1, -0.3}, {0.5, 1, 0}, kForward, 0};
+    posture.face = {.browLift = 0.032,
+                    .browTilt = 14,
+                    .upperLid = 75,
+                    .eyeSize = 1.22,
+                    .mouthWidth = 0.045,
+                    .mouthOpen = 0.036,
+                    .smile = -0.01};
+    return posture;
+}
+
 Posture Flinching(float time) {
-    Posture leap;
+    Posture leap = Flung();
     leap.shift.y = 0.13f;
-    leap.chest.x = -10;
-    leap.shrug = 0.035f;
     leap.rightLeg = leap.leftLeg = {{0.16, 0.14, -0.03}, 35, 20};
-    leap.rightArm = leap.leftArm = {{0.53, 1.33, 0.08}, {0.4, -1, -0.3}, {0.5, 1, 0}, kForward, 0};
-    leap.face = {.browLift = 0.032,
-                 .browTilt = 14,
-                 .upperLid = 75,
-                 .eyeSize = 1.22,
-                 .mouthWidth = 0.045,
-                 .mouthOpen = 0.036,
-                 .smile = -0.01};
 
     Posture wince;
     wince.shift.y = -0.07f;
@@ -191,6 +197,17 @@ Posture Fainting(float time) {
     const float fall = Clamp01((time - 0.3f) / 0.6f), bounce = std::sin(kPi * Clamp01((time - 0.9f) / 0.35f));
     posture.topple = 86 * fall * fall - 5 * bounce;
     for (LegPosture* leg : {&posture.rightLeg, &posture.leftLeg}) leg->sole += Vec3(0, 0.1, 0.3) * bounce;
+    return posture;
+}
+
+Posture Greeting(float time) {
+    Posture posture;
+    const float talk = Ramp(0, 0.08f, time) * Ramp(kGreetingSeconds, kGreetingSeconds - 0.3f, time);
+    // Syllables, some of them wide and some round.
+    const float open = talk * std::abs(Cycle(time, 2.2f)), round = talk * (0.5f + 0.5f * Cycle(time, 1.3f, 0.25f));
+    posture.face.mouthOpen += 0.022f * open;
+    posture.face.mouthWidth -= 0.022f * round;
+    posture.face.smile -= 0.011f * round;
     return posture;
 }
 

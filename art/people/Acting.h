@@ -32,6 +32,9 @@ inline constexpr Gait kWalk{1.4, 0.78, 0.55, 0}, kRun{2.5, 0.62, 0.38, 1};
 // The foot on the ground moves backwards at exactly the gait's speed.
 Posture Striding(const Gait& gait, float phase);
 
+// Yelling, with both arms in the air.
+Posture Flung();
+
 // A loop that a bool of the same name holds.
 struct Emote {
     const char* name;
@@ -42,10 +45,12 @@ struct Emote {
 std::span<const Emote> Emotes();
 
 // These play once, and take the time in seconds.
-inline constexpr float kSneezeSeconds = 3, kFlinchSeconds = 0.9f, kFaintSeconds = 1.5f, kGestureSeconds = 1.8f;
+inline constexpr float kSneezeSeconds = 3, kFlinchSeconds = 0.9f, kFaintSeconds = 1.5f, kGestureSeconds = 1.8f,
+                       kGreetingSeconds = 1.1f;
 Posture Sneezing(float time);
 Posture Flinching(float time);
 Posture Fainting(float time);
+Posture Greeting(float time);
 Posture Waving(float time);
 Posture Shrugging(float time);
 

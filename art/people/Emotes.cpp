@@ -76,7 +76,7 @@ Posture Salute2(float phase) {
     posture.chest.x = 14 * bow;
     posture.head = {-12 * bow, 0, 6};
     posture.rightArm = {{0.07, 1.03, 0.2}, {1, -0.6, 0}, {-1, 0.5, -0.1}, -kForward, 0.08};
-    posture.leftArm = {{0.58, 0.98, 0.04}, {0, -1, -1}, {1, 0, 0}, {0, 0.6, 1}, 0.08};
+    posture.leftArm = kHandBehind;
     posture.face = {.browLift = 0.014, .upperLid = -24, .lowerLid = 22, .mouthWidth = 0.058, .smile = 0.022};
     return posture;
 }

@@ -76,9 +76,9 @@ void AddMouth(Figure& figure, const Face& face) {
     figure.AddBetween(kLips, kLipCorners,
                       opening.Painted(face.lipstick.value_or(Lerp(face.skin, Rgb(0xc8705c), 0.4f))));
     figure.AddBetween(kTeeth, kMouthCorners,
-                      MouthBand(figure, 0.35f, 0.95f, 0.86f, 0.0015f).Painted(Glowing(kWhite, 0.35f)));
+                      MouthBand(figure, 0.35f, 0.95f, 0.86f, 0.001f).Painted(Glowing(kWhite, 0.35f)));
     if (!figure.isNear) return;
-    const Shape tongue = MouthBand(figure, -0.34f, 0.34f, 0.5f, 0.0015f).At(0, -0.58f * kMouthRadius, 0);
+    const Shape tongue = MouthBand(figure, -0.34f, 0.34f, 0.5f, 0.001f).At(0, -0.58f * kMouthRadius, 0);
     figure.AddBetween(kTeeth, kMouthCorners, tongue.Painted(Rgb(0xf07880)));
 }
 

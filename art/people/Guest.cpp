@@ -1,11 +1,13 @@
 #include "art/people/Guest.h"
 
+#include "art/people/Acting.h"
 #include "art/people/Body.h"
 #include "art/people/Complexion.h"
 #include "art/people/Girth.h"
 #include "art/people/GuestControllers.h"
 #include "art/people/Persona.h"
 #include "art/people/Puppet.h"
+#include "art/people/Swivel.h"
 #include "art/people/Wardrobe.h"
 
 namespace art {
@@ -123,10 +125,22 @@ GuestModel BuildGuest(Object& root, Build build) {
     guest.nonHumanLooks = AddHidden(guest, root, collection.nonHumans);
     for (const auto* list : {&guest.hair, &guest.shirts, &guest.pants, &guest.shoes}) list->front()->SetActive(true);
 
+    skeleton.Owner().Add<Swivel>();
     Girth& girth = skeleton.Owner().Add<Girth>();
     girth.body = guest.bodyRenderer;
     girth.slimShoulder = skeleton.bones[kShoulder]->Local().position;
     return guest;
+}
+
+void KeepFace(const std::vector<Ref<Object>>& hair) {
+    for (const Ref<Object>& style : hair) style->Get<Complexion>()->SetEnabled(false);
+}
+
+void PoseAsFlung(const Skeleton& skeleton) {
+    const BonePose pose = Solve(Flung());
+    for (int bone = 0; bone < kBoneCount; ++bone) {
+        if (bone != kShoulder && bone != LeftOf(kShoulder)) skeleton.bones[bone]->SetLocal(pose[bone]);
+    }
 }
 
 }  // namespace art

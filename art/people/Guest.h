@@ -19,7 +19,7 @@ struct GuestModel {
     Ref<SkinnedMeshRenderer> bodyRenderer;
     std::vector<Ref<SkinnedMeshRenderer>> renderers;
 
-    // Showing a hair style also gives the body the face, skin and height that go with it.
+    // Until KeepFace, showing a hair style also gives the body the face, skin and height that go with it.
     std::vector<Ref<Object>> hair;
     // Only women have skirts; each belongs to the shirt of its index.
     std::vector<Ref<Object>> shirts, pants, skirts, shoes;
@@ -33,5 +33,9 @@ struct GuestModel {
 
 // Puts a guest under `root`: about 1.8 m tall, feet on the origin, facing +z.
 GuestModel BuildGuest(Object& root, Build build);
+// From now on, showing another of that guest's hair styles changes only the hair.
+void KeepFace(const std::vector<Ref<Object>>& hair);
+// For a guest whose animator has been stopped.
+void PoseAsFlung(const Skeleton& skeleton);
 
 }  // namespace art

@@ -5,7 +5,7 @@
 namespace art {
 namespace {
 
-constexpr AnimatorId kIdle{"Idle"}, kHit{"Hit"}, kNoGesture{"NoGesture"};
+constexpr AnimatorId kIdle{"Idle"}, kHit{"Hit"}, kNoGesture{"NoGesture"}, kGreeting{"Greeting"}, kSilent{"Silent"};
 
 // From 0 up to 1 and back, between two phases.
 float During(float phase, float from, float to) {
@@ -74,7 +74,7 @@ Posture AtTheDesk(float phase) {
     posture.chest.z = -4;
     posture.head = {-2 + 4 * During(phase, 0.8f, 0.94f), 0, 1 + 4 * During(phase, 0.05f, 0.45f)};
     posture.leftLeg = {{0.12, 0, 0.04}, 0, 18};
-    posture.leftArm.wrist = {0.29, 0.76, 0.09};
+    posture.leftArm.wrist = {0.315, 0.765, 0.09};
     posture.rightArm.fist = 0.3f + 0.3f * During(phase, 0.5f, 0.75f) * (1 + Cycle(phase, 9));
     posture.face.browLift = 0.004f + 0.01f * During(phase, 0.05f, 0.4f);
     posture.face.mouthOpen += 0.011f * During(phase, 0.05f, 0.4f);
@@ -143,6 +143,14 @@ AnimatorLayer GestureLayer(std::vector<AnimatorParameter>& parameters) {
     return layer;
 }
 
+// Plays once, as soon as the controller takes over, and moves only the mouth.
+AnimatorLayer GreetingLayer() {
+    AnimationClip clip = Bake("Greeting", kGreetingSeconds, Playing::Once, Greeting);
+    clip.transforms = std::vector(clip.transforms.begin() + kMouth, clip.transforms.begin() + kFirstPairedBone);
+    return {.states = {{kGreeting, {{Share(std::move(clip))}}}, {kSilent}},
+            .transitions = {{kGreeting, kSilent, {}, true, 0.1}}};
+}
+
 }  // namespace
 
 const std::vector<AnimationClipPtr>& IdleVariations() {
@@ -167,6 +175,7 @@ const AnimatorControllerPtr& DeskController() {
     static const AnimatorControllerPtr shared = [] {
         auto controller = std::make_shared<AnimatorController>(*WalkingController());
         controller->OverrideClips(kIdleClipName, [] { return Stand("AtTheDesk", AtTheDesk); });
+        controller->layers.push_back(GreetingLayer());
         return controller;
     }();
     return shared;

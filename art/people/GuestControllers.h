@@ -8,7 +8,7 @@ namespace art {
 
 // Both controllers have the floats "Blend" and "Vel_x", which blend the state "Idle" from standing to walking and
 // running; a bool and a state for each emote and for "Sneeze", "Fainted" and "Scared"; and the triggers "Hit" and, on
-// layer 1, "Gesture1" and "Gesture2". They differ in how the guest stands.
+// layer 1, "Gesture1" and "Gesture2". They differ in how the guest stands, and the desk's begins with a greeting.
 const AnimatorControllerPtr& WalkingController();
 const AnimatorControllerPtr& DeskController();
 

@@ -95,6 +95,39 @@ void Beanie(Figure& figure, const Face& face) {
           Bun(figure, Rgb(0xfff4e0), Vec3(0.048)).At(0, 0.215f, 0)});
 }
 
+void CowboyHat(Figure& figure, const Face& face) {
+    AddScalp(figure, face.hair, kShortHairline, 0.014f);
+    AddMoustache(figure, face.hair, 0.08f, -0.05f);
+    const Outline felt{{0.16, 0}, {0.33, 0}, {0.335, 0.016}, {0.21, 0.024}, {0.185, 0.17}, {0.12, 0.2}, {0, 0.17}};
+    const Shape hat =
+        Hat(figure, felt, Rgb(0xb87a44)).Warped([](Vec3 p) { return p + kUp * 8.f * std::pow(p.x, 4.f); });
+    Wear(figure, hat + Hat(figure, {{0.218, 0.024}, {0.21, 0.07}, {0.18, 0.072}}, kCoffee));
+}
+
+void Boater(Figure& figure, const Face& face) {
+    AddScalp(figure, face.hair, kShortHairline, 0.014f);
+    const Outline straw{{0.16, 0}, {0.31, 0.002}, {0.31, 0.018}, {0.208, 0.02}, {0.205, 0.135}, {0, 0.14}};
+    Wear(figure,
+         Hat(figure, straw, Rgb(0xf6d98e)) + Hat(figure, {{0.215, 0.02}, {0.214, 0.078}, {0.19, 0.08}}, Rgb(0x2b3f73)),
+         -8);
+}
+
+void BaldAndBearded(Figure& figure, const Face& face) {
+    AddBeard(figure, face, 0.1f);
+    AddMoustache(figure, face.hair, 0.1f, 0.02f);
+}
+
+void Shag(Figure& figure, const Face& face) {
+    AddScalp(figure, face.hair, kSweptHairline, 0.018f, 0.02f);
+    AddCurtain(figure, face.hair, 0.13f, 0.035f);
+    AddFringe(figure, face.hair, 34, -18);
+}
+
+void TightCurls(Figure& figure, const Face& face) {
+    AddCurls(figure, face.hair, kShortHairline, 0.056f, 0.036f, 46);
+    AddMoustache(figure, face.hair, 0.065f, -0.008f);
+}
+
 constexpr Persona kMen[] = {
     {"Side parting", {.skin = kFair, .hair = kChestnut, .eyes = kBlueEyes, .jaw = 0.3, .brows = 1.15}, SideParting},
     {"Afro", {.skin = kDeep, .hair = kJet, .jaw = 0.2, .nose = {1.35, 1, 0.95}, .brows = 1.1}, Afro},
@@ -159,6 +192,20 @@ constexpr Persona kMen[] = {
       .brows = 1.4},
      Beanie,
      1.02},
+    {"Cowboy hat",
+     {.skin = kOlive, .hair = kChestnut, .jaw = 0.9, .chin = 0.4, .eyeSize = 0.8, .brows = 1.4, .sleepiness = 18},
+     CowboyHat,
+     1.03},
+    {"Boater", {.skin = kBrown, .hair = kJet, .eyes = kHazelEyes, .jaw = -0.5, .chin = 0.4, .ears = 1.3}, Boater},
+    {"Bald and bearded",
+     {.skin = kGolden, .hair = kGinger, .jaw = 0.8, .nose = {1.3, 1.2, 1.2}, .eyeSize = 0.8, .brows = 1.6},
+     BaldAndBearded,
+     1.01},
+    {"Shag", {.skin = kTan, .hair = kBlond, .eyes = kBlueEyes, .chin = 0.7, .sleepiness = 16, .stubble = true}, Shag},
+    {"Tight curls",
+     {.skin = kDeep, .hair = kSilver, .jaw = 0.5, .nose = {1.3, 1.1, 1}, .eyeSize = 0.84, .brows = 1.4},
+     TightCurls,
+     0.97},
 };
 
 }  // namespace

@@ -100,8 +100,8 @@ void SolveMouth(BonePose& pose, const Expression& face) {
         pose[corners] = pose[middle];
         pose[corners].position = PlaceOnFace({size.x, y + face.smile}, lift).position * Vec3(0, 1, 1);
     };
-    place(kMouth, kMouthCorners, {face.mouthWidth, face.mouthOpen}, 0.005f);
-    place(kLips, kLipCorners, {face.mouthWidth + 0.003f, face.mouthOpen + 0.0075f}, 0.003f);
+    place(kMouth, kMouthCorners, {face.mouthWidth, face.mouthOpen}, 0.003f);
+    place(kLips, kLipCorners, {face.mouthWidth + 0.003f, face.mouthOpen + 0.0075f}, 0.0015f);
     // The teeth and the tongue sink out of sight behind a closed mouth.
     pose[kTeeth].position.z = -0.012f * Ramp(0.009f, 0.005f, face.mouthOpen);
 }
@@ -141,6 +141,14 @@ void DropRepeats(Keys<T>& keys) {
 Posture Through(float time, std::initializer_list<Beat> beats) {
     const auto next = std::ranges::lower_bound(beats.begin() + 1, beats.end() - 1, time, {}, &Beat::time);
     return Mix(next[-1].posture, next->posture, Ramp(next[-1].time, next->time, time));
+}
+
+Posture Mirrored(Posture posture) {
+    std::swap(posture.rightArm, posture.leftArm);
+    std::swap(posture.rightLeg, posture.leftLeg);
+    posture.shift.x *= -1;
+    for (Vec3* angles : {&posture.hips, &posture.chest, &posture.head}) *angles *= Vec3(1, -1, -1);
+    return posture;
 }
 
 void Blink(Expression& face, float time, float when) {

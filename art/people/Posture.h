@@ -23,7 +23,7 @@ struct Expression {
 
 struct ArmPosture {
     // Where the wrist would be if the chest were upright and the shoulder at x = 0.2.
-    Vec3 wrist{0.3, 0.734, 0.035};
+    Vec3 wrist{0.325, 0.742, 0.035};
     // The ways that the elbow, the fingers and the palm point. With no direction the fingers follow the forearm.
     Vec3 elbow{0.2, 0, -1}, fingers, palm{-1, 0, -0.35};
     float fist = 0.28f, handSize = 1.12f;
@@ -54,6 +54,8 @@ struct Beat {
 
 // Eases from each beat to the next.
 Posture Through(float time, std::initializer_list<Beat> beats);
+// The same movement, made with the other side of the body.
+Posture Mirrored(Posture posture);
 // Shuts the eyes for a moment at `when`.
 void Blink(Expression& face, float time, float when);
 // A sine with `cycles` whole waves as the phase runs from 0 to 1.

@@ -75,7 +75,8 @@ Posture Punching(float time) {
     posture.rightArm.palm = Lerp(posture.rightArm.palm, -kRight, whirl);
     // The fist swells as he winds up, and is largest as it lands.
     posture.rightArm.handSize *= 1 + 0.7f * Ramp(0.5f, kBlowAt, time) * Ramp(2.3f, 1.8f, time);
-    return HamFisted(posture);
+    // With his left, which is the arm on the player's side.
+    return HamFisted(Mirrored(posture));
 }
 
 }  // namespace

@@ -108,6 +108,42 @@ void Beehive(Figure& figure, const Face& face) {
     AddHoops(figure, face);
 }
 
+void Pixie(Figure& figure, const Face& face) {
+    AddScalp(figure, face.hair, kShortHairline, 0.018f, 0.026f);
+    AddFringe(figure, face.hair, 31, 22);
+    AddHoops(figure, face);
+}
+
+void Plaits(Figure& figure, const Face& face) {
+    AddParted(figure, face.hair, 0);
+    const Shape knot = Ellipsoid({0.04, 0.046, 0.04}, figure.Fine(7)).Graded(face.hair.Shaded(0.75f), face.hair);
+    const Shape plait = knot.Row(4, {0, 0.058, -0.022}) + Band(figure, 0.022f, kCherry).At(0, -0.13f, 0.046f);
+    figure.Add(Region::Head, plait.At(0.195f, -0.14f, 0.045f).Paired());
+}
+
+void Cloche(Figure& figure, const Face& face) {
+    AddScalp(figure, face.hair, kSweptHairline, 0.012f);
+    AddCurtain(figure, face.hair, 0.14f, 0.03f);
+    const Outline bell{{0.18, 0},    {0.29, -0.03}, {0.292, -0.016}, {0.243, 0.025},
+                       {0.22, 0.11}, {0.14, 0.175}, {0, 0.19}};
+    Wear(figure, Hat(figure, bell, Rgb(0x7a45b5)) + Hat(figure, {{0.25, 0.022}, {0.238, 0.07}, {0.2, 0.075}}, kBlond),
+         7);
+}
+
+void Headwrap(Figure& figure, const Face& face) {
+    const Color cloth = Rgb(0xf59a2a);
+    AddScalp(figure, cloth, kSweptHairline, 0.024f, 0.04f);
+    const Shape bow = Bun(figure, cloth, {0.085, 0.05, 0.04}).At(0.075f, 0, 0).Turned(0, 0, 28).Paired();
+    figure.Add(Region::Head, (bow + Bun(figure, kCherry, Vec3(0.04))).At(OnSkull(0, 58, 0.07f)));
+    AddHoops(figure, face);
+}
+
+void Mane(Figure& figure, const Face& face) {
+    AddScalp(figure, face.hair, kSweptHairline, 0.02f, 0.02f);
+    AddCurtain(figure, face.hair, 0.29f, 0.07f);
+    AddFringe(figure, face.hair, 33, -20);
+}
+
 constexpr Face Woman(Color skin, Color hair, Color eyes, Color lipstick, float jaw, float sleepiness = 0,
                      bool freckles = false) {
     return {.skin = skin,
@@ -135,6 +171,11 @@ constexpr Persona kWomen[] = {
     {"Sun hat", Woman(kTan, kJet, kChestnut, kCherry, -0.5, 12), SunHat, 1.01},
     {"Beret", Woman(kFair, kChestnut, kHazelEyes, kCherry, -0.8, 16), Beret},
     {"Beehive", Woman(kGolden, Rgb(0xf582b4), kBlueEyes, kPlum, 0.3, 10), Beehive, 0.97},
+    {"Pixie", Woman(kPale, Rgb(0x3f8fe0), kHazelEyes, kPlum, -0.9, 8), Pixie, 0.98},
+    {"Plaits", Woman(kTan, kJet, kCoffee, kCoral, 0.2), Plaits, 0.96},
+    {"Cloche", Woman(kOlive, kSilver, kGreenEyes, kCherry, 0.5, 18), Cloche, 0.96},
+    {"Headwrap", Woman(kBrown, kJet, kCoffee, kPlum, -0.4, 8), Headwrap, 1.02},
+    {"Mane", Woman(kFair, Rgb(0xb02e2a), kGreenEyes, kCherry, -0.2, 12, true), Mane, 1.02},
 };
 
 }  // namespace

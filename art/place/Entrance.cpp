@@ -142,13 +142,12 @@ MeshPtr DoorWing() {
 }
 
 MeshPtr DoorPane() {
-    static const MeshPtr mesh =
-        Panel({kWingWidth, kDoorHeight}, 0)
-            .Graded({kDeepTeal.WithAlpha(0.72f), 0.3f, 0.9f}, {Rgb(0x62c8dc, 0.55f), 0.3f, 0.9f})
-            .TwoSided()
-            .Turned(0, 90, 0)
-            .At(0, 0, kWingWidth / 2)
-            .Finish();
+    static const MeshPtr mesh = Panel({kWingWidth, kDoorHeight}, 0)
+                                    .Graded({kTeal.WithAlpha(0.34f), 0.3f, 0.9f}, {Rgb(0xa8e8f4, 0.2f), 0.3f, 0.9f})
+                                    .TwoSided()
+                                    .Turned(0, 90, 0)
+                                    .At(0, 0, kWingWidth / 2)
+                                    .Finish();
     return mesh;
 }
 

@@ -38,7 +38,7 @@ Shape Parasol(Color stripe) {
     return parasol;
 }
 
-Shape Poster() {
+Shape SeasidePoster() {
     const Vec2 half = kBillboardSize / 2.f;
     return {
         Quad(kBillboardSize).Graded(Glowing(kLemon, 0.7f), Glowing(kCoral, 0.7f)),
@@ -51,6 +51,30 @@ Shape Poster() {
             .Painted(Glowing(kNavy))
             .At(0, 0, -0.03f),
     };
+}
+
+Shape MountainsPoster() {
+    const Vec2 half = kBillboardSize / 2.f;
+    const Shape peak{Polygon({{-1, 0}, {1, 0}, {0, 1.5f}}).Graded(Glowing(kLilac, 0.7f), Glowing(kPlum, 0.7f)),
+                     Polygon({{-0.34f, 0.99f}, {-0.14f, 1.08f}, {0, 0.92f}, {0.15f, 1.08f}, {0.34f, 0.99f}, {0, 1.5f}})
+                         .Painted(Glowing(kWhite))
+                         .At(0, 0, -0.005f)};
+    return {
+        Quad(kBillboardSize).Graded(Glowing(kBlue, 0.7f), Glowing(kNavy, 0.7f)),
+        Polygon(Circle(0.22f)).Painted(Glowing(kLemon)).At(1.1f, 0.5f, -0.01f),
+        peak.At(-0.55f, -half.y, -0.01f),
+        peak.Scaled({0.85f, 0.72f, 1}).At(0.7f, -half.y, -0.025f),
+    };
+}
+
+MeshPtr MakeBillboard(const Shape& poster) {
+    return Shape{
+        // The legs go on below the origin, so that it can be raised.
+        Cylinder(0.07f, kBillboardFace.y + 2, 6).Painted(kIron).At(1.1f, -2, 0.1f).Paired(),
+        RoundedBox({kBillboardSize + 0.24f, 0.14f}, 0.06f, 1).Painted(kIvory).At(0, kBillboardFace.y, 0.02f),
+        poster.At(kBillboardFace + kForward * 0.06f),
+    }
+        .Finish();
 }
 
 }  // namespace
@@ -208,16 +232,9 @@ MeshPtr FlowerKiosk() {
     return mesh;
 }
 
-MeshPtr Billboard() {
-    static const MeshPtr mesh =
-        Shape{
-            // The legs go on below the origin, so that it can be raised.
-            Cylinder(0.07f, kBillboardFace.y + 2, 6).Painted(kIron).At(1.1f, -2, 0.1f).Paired(),
-            RoundedBox({kBillboardSize + 0.24f, 0.14f}, 0.06f, 1).Painted(kIvory).At(0, kBillboardFace.y, 0.02f),
-            Poster().At(kBillboardFace + kForward * 0.06f),
-        }
-            .Finish();
-    return mesh;
+MeshPtr Billboard(Poster poster) {
+    static const MeshPtr seaside = MakeBillboard(SeasidePoster()), mountains = MakeBillboard(MountainsPoster());
+    return poster == Poster::Seaside ? seaside : mountains;
 }
 
 }  // namespace art

@@ -22,6 +22,7 @@ MeshPtr FlowerKiosk();
 // On legs. It shows a poster of its own, just behind the face that an advertisement may cover.
 inline constexpr Vec2 kBillboardSize{3.2f, 1.8f};
 inline constexpr Vec3 kBillboardFace{0, 3.3f, -0.12f};
-MeshPtr Billboard();
+enum class Poster { Seaside, Mountains };
+MeshPtr Billboard(Poster poster);
 
 }  // namespace art

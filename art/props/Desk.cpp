@@ -104,16 +104,12 @@ MeshPtr DecisionButton(Verdict verdict, bool lit) {
 }
 
 MeshPtr HintArrow() {
-    static const MeshPtr mesh = Extrusion({{0, 0},
-                                           {0.11f, 0.13f},
-                                           {0.045f, 0.13f},
-                                           {0.045f, 0.26f},
-                                           {-0.045f, 0.26f},
-                                           {-0.045f, 0.13f},
-                                           {-0.11f, 0.13f}},
-                                          0.045f, 0.012f)
-                                    .Graded({kOrange, 0.5f, 0.6f}, {kLemon, 0.5f, 0.6f})
-                                    .Finish();
+    static const MeshPtr mesh = [] {
+        const Outline tip{{0, 0}, {0.062f, 0.075f}, {0, 0.062f}, {-0.062f, 0.075f}};
+        return Shape{Polygon(tip).Graded(Glowing(kOrange), Glowing(kLemon)),
+                     Hoop(tip, 0.005f, 4).Painted(Glowing(kWhite))}
+            .Finish();
+    }();
     return mesh;
 }
 

@@ -13,7 +13,7 @@ inline constexpr Vec3 kDecisionButtonSize{0.26f, 0.17f, 0.26f};
 // Green with a tick, or red with a cross, in a housing that leans towards the officer.
 MeshPtr DecisionButton(Verdict verdict, bool lit);
 
-// 0.26 tall, pointing down at its origin.
+// A flat arrowhead that points down at its origin.
 MeshPtr HintArrow();
 
 // The dark face for the icons, and above it a cream plaque for the title. Both centres lie just before the surface.

@@ -37,7 +37,7 @@ glm::ivec2 Camera::PixelSize() const {
 
 Ray Camera::ScreenPointToRay(Vec2 point) const {
     const Vec2 size = PixelSize();
-    const Vec2 slope = (2.f * point - size) / size.y * std::tan(glm::radians(fieldOfView) / 2);
+    const Vec2 slope = (2.f * point - size) / size.y * HalfHeight();
     return {Owner().Position(), Owner().Rotation() * glm::normalize(Vec3(slope, 1))};
 }
 
@@ -50,5 +50,10 @@ std::optional<Vec2> Camera::WorldToScreen(Vec3 point) const {
 Mat4 Camera::ViewProjection() const {
     const Vec2 size = PixelSize();
     const Mat4 view = glm::translate(glm::mat4_cast(glm::inverse(Owner().Rotation())), -Owner().Position());
-    return glm::perspective(glm::radians(fieldOfView), size.x / size.y, nearClip, farClip) * view;
+    return glm::perspective(2 * std::atan(HalfHeight()), size.x / size.y, nearClip, farClip) * view;
+}
+
+float Camera::HalfHeight() const {
+    const Vec2 size = PixelSize();
+    return std::tan(glm::radians(fieldOfView) / 2) * std::max(narrowestAspect * size.y / size.x, 1.f);
 }

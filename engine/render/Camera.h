@@ -16,6 +16,8 @@ public:
     static Ref<Camera> Main();
 
     float fieldOfView = 70;  // Vertical, in degrees.
+    // On a picture narrower than this width over height, the view grows taller and so keeps its sides.
+    float narrowestAspect = 0;
     float nearClip = 0.1f, farClip = 300;
     LayerMask cullingMask = kAllLayers;
     // Drawn over everything else however close that is, as a tool in the hand should be.
@@ -36,4 +38,8 @@ public:
     std::optional<Vec2> WorldToScreen(Vec3 point) const;
     // From the world to clip space.
     Mat4 ViewProjection() const;
+
+private:
+    // The tangent of half the vertical angle that is really shown.
+    float HalfHeight() const;
 };

@@ -71,7 +71,9 @@ void AddButtons(const Stage& stage, Object& panel, Object& passport) {
     Object& clothes = TextButton(buttons, "Clothes", {.style = Style::Secondary, .icon = Icon("tshirt-crew")});
     clothes.Add<AudioSource>(art::ClipOf(Sound::Clothes));
     clothes.Add<NpcClothsHandler>().isAsync = true;
-    stage.hub.clothVfx = art::AddClothesSwirl(Object::Create("Clothes swirl", stage.line.player->Position() + kUp));
+    // Before the guest's chin, where it also hides the change of hair.
+    const Vec3 chin = stage.line.player->Position() + Vec3(0, 1.4f, -0.3f);
+    stage.hub.clothVfx = art::AddClothesSwirl(Object::Create("Clothes swirl", chin));
 
     TextButton(buttons, "Back", {.style = Style::Secondary, .icon = Icon("arrow-left")})
         .Owner()

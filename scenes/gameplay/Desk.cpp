@@ -2,6 +2,7 @@
 
 #include "engine/animation/TweenAnimation.h"
 #include "game/tools/DecideButtonBehaviour.h"
+#include "scenes/Sway.h"
 #include "scenes/gameplay/Stage.h"
 #include "scenes/place/Scenery.h"
 
@@ -29,6 +30,7 @@ InteractableMaker& AddDecisionButton(const Stage& stage, const Decision& decisio
     look.on = AddModel(button, "Lit", art::DecisionButton(decision.verdict, true));
     look.off = AddModel(button, "Unlit", art::DecisionButton(decision.verdict, false));
     look.on->SetActive(false);
+    AddContactShadow(button, Vec2(art::kDecisionButtonSize.x));
 
     auto& press = button.Add<TweenAnimation>();
     press.scale = Vec3(1.08f, 0.7f, 1.08f);
@@ -50,17 +52,11 @@ InteractableMaker& AddDecisionButton(const Stage& stage, const Decision& decisio
 }
 
 Object& AddArrow() {
-    const Vec3 aboveTheButtons = kDeskTop + Vec3((kRefuse.x + kAdmit.x) / 2, 0.2f, 0.1f);
+    const Vec3 aboveTheButtons = kDeskTop + kUp * 0.185f;
     Object& arrow = Object::Create("Arrow", aboveTheButtons);
-    arrow.SetLocalScale(Vec3(0.5f));
-    arrow.Add<MeshRenderer>(art::HintArrow()).castsShadow = false;
-    auto& bob = arrow.Add<TweenAnimation>();
-    bob.position = aboveTheButtons + kUp * 0.04f;
-    bob.seconds = 0.55f;
-    bob.ease = Ease::InOut;
-    bob.loops = Tween::kForever;
-    bob.loopStyle = LoopStyle::BackAndForth;
-    bob.playWhileShown = true;
+    for (const Decision& decision : {kRefuse, kAdmit})
+        arrow.AddChild("Tip", kRight * decision.x).Add<MeshRenderer>(art::HintArrow()).castsShadow = false;
+    Sway(arrow, 0.55f).position = aboveTheButtons + kUp * 0.025f;
     arrow.SetActive(false);
     return arrow;
 }

@@ -43,6 +43,8 @@ Stage SetStage() {
     Object& lens = head.AddChild("Lens");
     auto& camera = lens.AddChild("Camera").Add<Camera>();
     camera.foregroundMask = {Layer::PlayerHands};
+    // The scanner and the rules board are at the edges of the view.
+    camera.narrowestAspect = 16.f / 9;
 
     auto& aim = body.Add<InteractionHandler>();
     aim.layerToIgnore = {kIgnoreCastsLayer, Layer::Player, Layer::PlayerHands, Layer::RevealedItems,

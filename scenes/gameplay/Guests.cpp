@@ -1,6 +1,7 @@
 #include "scenes/gameplay/Guests.h"
 
 #include "art/effects/Effects.h"
+#include "art/people/Cold.h"
 #include "art/people/Guest.h"
 #include "art/people/GuestControllers.h"
 #include "art/props/Contraband.h"
@@ -16,6 +17,7 @@
 #include "game/tools/VfxHandler.h"
 #include "game/ui/LookAtNpcHandler.h"
 #include "game/ui/ScreenshotTaker.h"
+#include "scenes/Sway.h"
 #include "scenes/Watch.h"
 
 namespace scenes {
@@ -84,9 +86,14 @@ NpcHotelViolationsHandler& AddViolations(Object& guest, const art::GuestModel& m
     violations.skeleton = model.body;
     violations.specialCharacters = model.nonHumanLooks;
     violations.underWear = model.underwear;
-    violations.runnyNoseParticles = {art::AddNoseDrips(Hidden(model.noseTip->AddChild("Drips"))).Owner()};
-    violations.smellParticles = {art::AddFumes(Hidden(model.chest->AddChild("Fumes"))).Owner(),
-                                 art::AddStinkLines(Hidden(model.chest->AddChild("Stink lines"))).Owner()};
+    // Flattened, and behind the back: the smell rises round the guest and leaves the face in view.
+    const auto behind = [&](const char* name) -> Object& {
+        Object& source = model.chest->AddChild(name, {0, 0.05f, -0.18f});
+        source.SetLocalScale({1.15f, 1, 0.3f});
+        return Hidden(source);
+    };
+    violations.smellParticles = {art::AddFumes(behind("Fumes")).Owner(),
+                                 art::AddStinkLines(behind("Stink lines")).Owner()};
     // Wide enough to hold the carried items, so that they are never in the way of the needle or the cloth.
     violations.capsuleCollider = guest.Add<CapsuleCollider>(0.42f, 2, kUp);
     violations.capsuleCollider->SetEnabled(false);
@@ -120,13 +127,37 @@ void AddCarriedItems(const Stage& stage, NpcHotelViolationsHandler& violations, 
 
 void AddVoice(NpcHotelViolationsHandler& violations, const Voice& voice) {
     Object& guest = violations.Owner();
-    const Ref<AudioSource> mouth = violations.sneezeAud = guest.Add<AudioSource>();
+    violations.sneezeAud = guest.Add<AudioSource>();
     auto& cries = guest.Add<NpcSfxHandler>();
     for (const Sound sneeze : voice.sneezes) violations.sneezeSfx.push_back(art::ClipOf(sneeze));
     for (const Sound ouch : voice.ouches) cries.ouch.push_back(art::ClipOf(ouch));
-    OnRise(
-        guest, [mouth] { return AwaitsDecision(mouth->Owner()); },
-        [mouth, greeting = voice.greeting] { mouth->PlayOneShot(art::ClipOf(greeting)); });
+}
+
+// Comes after the voice, whose sneeze it waits for.
+void AddCold(NpcHotelViolationsHandler& violations, const art::GuestModel& model) {
+    Object& nose = Hidden(AddModel(*model.noseTip, "Sore nose", art::SoreNose()));
+    violations.runnyNoseParticles = {nose};
+
+    Object& dewdrop = AddModel(nose, "Dewdrop", art::Dewdrop(), {0.016f, -0.012f, -0.004f});
+    art::AddNoseDrips(nose.AddChild("Drips", dewdrop.Local().position - kUp * art::kDewdropLength));
+    Sway(dewdrop, 0.6f).scale = Vec3(0.9f, 1.45f, 0.9f);
+
+    const Ref<ParticleSystem> spray = art::AddSneezeSpray(nose.AddChild("Sneeze", {}, {-15, 0, 0}));
+    const auto isSneezing = [voice = violations.sneezeAud, animator = model.animator] {
+        return voice->IsPlaying() && animator->IsInState("Sneeze");
+    };
+    OnRise(nose, isSneezing, [spray] { spray->Play(); });
+}
+
+// The guard's blow stops the animator.
+void AddFlight(Object& guest, const art::GuestModel& model) {
+    const Ref<ParticleSystem> trail = art::AddSmokeTrail(model.hips->AddChild("Trail", {0, -0.4f, -0.2f}));
+    Once(
+        guest, [animator = model.animator] { return !animator->IsEnabled(); },
+        [skeleton = model.bodyRenderer->skeleton, trail] {
+            art::PoseAsFlung(*skeleton);
+            trail->Play();
+        });
 }
 
 // What the spray, the needle and the cloth do to a guest.
@@ -147,15 +178,10 @@ void AddTreatments(const Stage& stage, Object& guest, const art::GuestModel& mod
         guest, [wobble = girth.dt] { return wobble->IsPlaying(); }, stage.Plays(Sound::Deflate));
 
     auto& nose = guest.Add<NoseWipeAtNpcHandler>();
-    nose.wipeAnimation = Hidden(AddModel(*model.noseTip, "Wiping cloth", art::HeldCloth(), {-0.05f, -0.1f, 0.06f}));
+    nose.wipeAnimation = Hidden(AddModel(*model.noseTip, "Wiping cloth", art::HeldCloth(), {-0.05f, -0.17f, 0.08f}));
+    nose.wipeAnimation->SetLocalScale(Vec3(1.4f));
     nose.wipeAnimation->Add<AudioSource>(art::ClipOf(Sound::Wipe)).playWhenShown = true;
-    auto& rub = nose.wipeAnimation->Add<TweenAnimation>();
-    rub.position = Vec3(0.05f, -0.08f, 0.06f);
-    rub.seconds = 0.13f;
-    rub.ease = Ease::InOut;
-    rub.loops = Tween::kForever;
-    rub.loopStyle = LoopStyle::BackAndForth;
-    rub.playWhileShown = true;
+    Sway(*nose.wipeAnimation, 0.13f).position = Vec3(0.05f, -0.14f, 0.08f);
     nose.anyEvent.Wire(effects, &VfxHandler::PlaySparkle);
     stage.PlayOn(nose.anyEvent, Sound::Sparkle);
 }
@@ -169,10 +195,10 @@ void AddCloseUp(Object& guest, const art::GuestModel& model) {
     interactable.isRootChildrenProfileForOutline = true;
     interactable.anyEvent.Wire(closeUp, &LookAtNpcHandler::LookAtNpcStart);
 
-    Object& booth = Hidden(model.head->AddChild("Photo camera", {0, -0.03f, 1.5f}, {0, 180, 0}));
+    Object& booth = Hidden(model.head->AddChild("Photo camera", {0, -0.005f, 1.5f}, {0, 180, 0}));
     auto& camera = booth.Add<Camera>();
     camera.SetEnabled(false);
-    camera.fieldOfView = 32;
+    camera.fieldOfView = 34;
     camera.nearClip = 0.8f;
     camera.farClip = 2.1f;
     camera.cullingMask = ~LayerMask{Layer::PlayerHands, Layer::Props};
@@ -182,10 +208,21 @@ void AddCloseUp(Object& guest, const art::GuestModel& model) {
     guest.Get<NpcController>()->screenshotTaker = photographer;
 }
 
+// At the desk the guest says hello, and stays the same person whatever the Clothes button draws.
+void AddArrival(const Stage& stage, Object& guest, const art::GuestModel& model, Sound greeting) {
+    Once(
+        guest, [control = guest.Get<InteractableMaker>()] { return control->CanInteract(); },
+        [hair = model.hair, greet = stage.Plays(greeting)] {
+            art::KeepFace(hair);
+            greet();
+        });
+}
+
 }  // namespace
 
 Object& GuestTemplate(const Stage& stage, Gender gender, std::string age) {
     const bool isMale = gender == Gender::Male;
+    const Voice& voice = isMale ? kMaleVoice : kFemaleVoice;
     Object& guest = Object::CreateTemplate("Guest");
     guest.tag = Tag::Npc;
     guest.layer = Layer::Npc;
@@ -196,9 +233,12 @@ Object& GuestTemplate(const Stage& stage, Gender gender, std::string age) {
     NpcHotelViolationsHandler& violations = AddViolations(guest, model);
     violations.AgePassport = std::move(age);
     AddCarriedItems(stage, violations, model);
-    AddVoice(violations, isMale ? kMaleVoice : kFemaleVoice);
+    AddVoice(violations, voice);
+    AddCold(violations, model);
     AddTreatments(stage, guest, model);
     AddCloseUp(guest, model);
+    AddArrival(stage, guest, model, voice.greeting);
+    AddFlight(guest, model);
     return guest;
 }
 

@@ -18,7 +18,7 @@ Object& Marker(std::string name, Vec3 position, float yaw = 0) {
 
 // Guests are judged out of sight, so the verdict is heard, and coins spring from the door.
 void AnnounceVerdicts(const Stage& stage, Object& door) {
-    const Ref<ParticleSystem> shower = art::AddCoinShower(door.AddChild("Coin shower", {-0.8f, 1.6f, 0}));
+    const Ref<ParticleSystem> shower = art::AddCoinShower(door.AddChild("Coin shower", {-1.9f, 0.7f, -1.2f}));
     shower->Owner().SetLocalScale(Vec3(2));
     const auto coins = [] { return SaveData::Instance().Coins; };
     OnRise(door, coins, [shower] { shower->Play(); });

@@ -2,10 +2,10 @@
 #include "art/props/Contraband.h"
 #include "art/props/Luggage.h"
 #include "engine/animation/SplineAnimator.h"
-#include "engine/animation/TweenAnimation.h"
 #include "engine/render/WorldText.h"
 #include "game/tools/RemoveDangerousLuggageHandler.h"
 #include "game/ui/ZaredEdedAroVfx.h"
+#include "scenes/Sway.h"
 #include "scenes/Watch.h"
 #include "scenes/gameplay/Stage.h"
 
@@ -23,9 +23,9 @@ constexpr const char* kIdleStatus = "Waiting for luggage...";
 
 // Up out of the bag and towards the player.
 const std::vector<Vec3> kWayOut = {art::kScannerBagSpot + art::kScannedItemSpot * kMagnification,
-                                   {0.45f, 1.5f, -0.5f},
-                                   {0.7f, 1.7f, -1.2f},
-                                   {0.8f, 1.65f, -1.9f}};
+                                   {0.45f, 1.62f, -0.55f},
+                                   {0.6f, 1.78f, -1.5f},
+                                   {0.72f, 1.62f, -2.55f}};
 
 Object& AddMachine(Object& corner) {
     Object& machine = AddModel(corner, kIdleStatus, art::Scanner());
@@ -51,17 +51,15 @@ Object& AddFlyingItem(Object& corner, Spline& wayOut, const art::Contraband& con
     flight.seconds = 4;
     flight.ease = Ease::Out;
     flight.faceAlongPath = false;
-    auto& spin = AddModel(flying, "Model", contraband.mesh).Add<TweenAnimation>();
-    spin.spinDegrees = kUp * 720.f;
-    spin.seconds = 4;
-    spin.ease = Ease::In;
-    spin.playWhileShown = true;
+    // It struggles, with its best side to the player.
+    Sway(AddModel(flying, "Model", contraband.mesh, {}, {0, -20, -11}), 0.32f).eulerDegrees = Vec3(0, 12, 11);
     return flying;
 }
 
 void AddItems(const Stage& stage, Object& corner, DangerousBagHandler& view) {
     auto& wayOut = corner.Add<Spline>(kWayOut);
     ParticleSystem& kapaw = art::AddKapaw(corner.AddChild("Kapaw", kWayOut.back()));
+    kapaw.Owner().SetLocalScale(Vec3(0.7f));
     kapaw.Owner().Add<AudioSource>(art::ClipOf(Sound::Kapaw));
 
     for (int id = 0; id < art::kLuggageItemCount; ++id) {

@@ -1,5 +1,8 @@
 #include "scenes/gameplay/Stage.h"
 
+#include "engine/render/SoftDot.h"
+#include "engine/render/SpriteRenderer.h"
+
 namespace scenes {
 
 void Stage::PlayOn(SceneEvent<>& event, art::Sound sound) const { event.Wire(Plays(sound)); }
@@ -15,6 +18,13 @@ Object& AddModel(Object& parent, std::string name, MeshPtr mesh, Vec3 position, 
     model.layer = parent.layer;
     model.Add<MeshRenderer>(std::move(mesh));
     return model;
+}
+
+void AddContactShadow(Object& thing, Vec2 footprint, float yaw) {
+    auto& patch = thing.AddChild("Contact shadow", kUp * 0.003f, {90, yaw, 0}).Add<SpriteRenderer>();
+    patch.texture = SoftDot();
+    patch.color = Rgb(0x02141c, 0.62f);
+    patch.size = footprint * 1.8f;
 }
 
 InteractableMaker& MakeInteractable(Object& object, Bounds box, Caption caption) {

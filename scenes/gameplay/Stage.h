@@ -46,6 +46,10 @@ public:
 // A child that shows a mesh, on its parent's layer.
 Object& AddModel(Object& parent, std::string name, MeshPtr mesh, Vec3 position = {}, Vec3 eulerDegrees = {});
 
+// A soft patch under a thing that lies on the desk, for a footprint of that size. The sun's shadows are too coarse to
+// hold it down, and the lowest quality has none.
+void AddContactShadow(Object& thing, Vec2 footprint, float yaw = 0);
+
 // Makes the object something to aim at within a box of its own space, outlined together with its children.
 InteractableMaker& MakeInteractable(Object& object, Bounds box, Caption caption);
 // A box of that size that stands on the origin.

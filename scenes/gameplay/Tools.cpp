@@ -13,6 +13,7 @@
 #include "game/tools/ThrowableImpactHandler.h"
 #include "game/tools/XrayActionHandler.h"
 #include "kit/GameManager.h"
+#include "scenes/Watch.h"
 
 namespace scenes {
 
@@ -22,6 +23,9 @@ namespace {
 
 // From the camera.
 constexpr Vec3 kHandSpot{0.26f, -0.25f, 0.55f};
+// A tool that is taken rises into view from here.
+constexpr Vec3 kLoweredArm{0.08f, -0.3f, -0.05f};
+constexpr float kRaiseSeconds = 0.25f;
 
 // Where a tool lies on the desk. The boxes to aim at are generous, and stay below a guest's carried items.
 Object& AddPickUp(const Stage& stage, std::string name, float x, Vec3 size, Caption caption, Object& inHand,
@@ -71,6 +75,7 @@ void AddXray(const Stage& stage) {
     Object& lying = AddModel(pickUp, "Viewer", art::XrayViewer(), {0, 0.06f, -0.13f}, {62, -12, 0});
     lying.SetLocalScale(Vec3(0.8f));
     AddLens(lying);
+    AddContactShadow(pickUp, {0.24f, 0.26f});
 }
 
 void AddSpray(const Stage& stage) {
@@ -93,6 +98,7 @@ void AddSpray(const Stage& stage) {
     Object& pickUp = AddPickUp(stage, "Spray", -0.52f, {0.26f, 0.26f, 0.26f},
                                Caption("Perfume: clears a bad smell", "Spray the guest until the smell is gone"), hand);
     AddModel(pickUp, "Bottle", art::PerfumeSpray(), kUp * 0.08f, kUp * 110.f);
+    AddContactShadow(pickUp, Vec2(0.11f));
 }
 
 void AddNeedle(const Stage& stage) {
@@ -113,6 +119,7 @@ void AddNeedle(const Stage& stage) {
     Object& pickUp = AddPickUp(stage, "Needle", -0.19f, {0.3f, 0.14f, 0.42f},
                                Caption("Needle: deflates a fat guest", "Aim at the guest, and jab"), hand);
     AddModel(pickUp, "Needle", art::Needle(), {-0.06f, 0.04f, -0.1f}, {90, 28, 0});
+    AddContactShadow(pickUp, {0.07f, 0.32f}, 28);
 }
 
 void AddCloth(const Stage& stage) {
@@ -124,16 +131,24 @@ void AddCloth(const Stage& stage) {
     Object& pickUp = AddPickUp(stage, "Cloth", 0.17f, {0.32f, 0.14f, 0.34f},
                                Caption("Cloth: wipes a runny nose", "Aim at the guest, and wipe"), hand);
     AddModel(pickUp, "Cloth", art::FoldedCloth(), {}, kUp * 14.f);
+    AddContactShadow(pickUp, Vec2(0.27f));
 }
 
 }  // namespace
 
 Object& AddHand(const Stage& stage, std::string name) {
-    Object& hand = stage.camera.Owner().AddChild(std::move(name), kHandSpot, {0, -8, 0});
+    Object& arm = stage.camera.Owner().AddChild("Arm");
+    Object& hand = arm.AddChild(std::move(name), kHandSpot, {0, -8, 0});
     hand.layer = Layer::PlayerHands;
     hand.SetActive(false);
     AddGlove(hand);
     stage.hub.handObjects.push_back(hand);
+    OnRise(
+        arm, [hand = Ref(hand)] { return hand->IsActiveSelf(); },
+        [arm = Ref(arm)] {
+            arm->SetLocalPosition(kLoweredArm);
+            Tween::LocalMove(*arm, {}, kRaiseSeconds);
+        });
     return hand;
 }
 
@@ -143,7 +158,7 @@ Object& ThrownTemplate(std::string name, MeshPtr model) {
     thrown.Add<MeshRenderer>(std::move(model));
     thrown.Add<SphereCollider>(0.08f);
     thrown.Add<SphereCollider>(0.2f).isTrigger = true;
-    thrown.Add<Rigidbody>();
+    thrown.Add<Rigidbody>().tumble = 2;
     return thrown;
 }
 

@@ -8,6 +8,7 @@
 #include "art/sound/Sounds.h"
 #include "engine/audio/AudioSource.h"
 #include "game/ObjectLists.h"
+#include "scenes/Sway.h"
 #include "scenes/kit/Patrol.h"
 #include "scenes/kit/Set.h"
 #include "scenes/menus/Poster.h"

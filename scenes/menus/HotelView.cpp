@@ -6,8 +6,7 @@
 #include "art/props/Luggage.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
-#include "scenes/Watch.h"
-#include "scenes/menus/Poster.h"
+#include "scenes/Sway.h"
 #include "scenes/place/Place.h"
 #include "scenes/place/Scenery.h"
 #include "scenes/place/Street.h"
@@ -67,12 +66,10 @@ void BuildHotelView(const Shot& shot) {
     Object& boom = Object::Create("Boom", shot.target);
     Object& camera = boom.AddChild("Camera", shot.from - shot.target);
     camera.LookAt(shot.target);
-    // A window that is taller than the reference sees more, so that the people stay between the controls.
-    Follow(
-        boom, [] { return Canvas::Size().y / Canvas::kReferenceSize.y; },
-        [lens = Ref(camera.Add<Camera>()), slope = std::tan(glm::radians(shot.fieldOfView / 2))](float tallness) {
-            lens->fieldOfView = 2 * glm::degrees(std::atan(slope * tallness));
-        });
+    auto& lens = camera.Add<Camera>();
+    lens.fieldOfView = shot.fieldOfView;
+    // So that the people stay between the controls.
+    lens.narrowestAspect = Canvas::kReferenceSize.x / Canvas::kReferenceSize.y;
     Sway(boom, kDriftSeconds).spinDegrees = kUp * shot.swingDegrees;
 }
 

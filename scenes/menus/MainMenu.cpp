@@ -5,6 +5,7 @@
 #include "mediation/Vantorra.h"
 #include "mediation/VantorraEvents.h"
 #include "mediation/crosspromo/VT_SpotlightAd.h"
+#include "scenes/Sway.h"
 #include "scenes/Watch.h"
 #include "scenes/menus/DailyReward.h"
 #include "scenes/menus/HotelView.h"

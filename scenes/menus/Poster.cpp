@@ -1,6 +1,7 @@
 #include "scenes/menus/Poster.h"
 
 #include "art/brand/Logos.h"
+#include "scenes/Sway.h"
 #include "scenes/Watch.h"
 
 namespace scenes {
@@ -60,16 +61,6 @@ Widget<Layout> BalanceChip(Object& parent, Sprite sprite, int SaveData::*balance
         chip.root, [balance] { return SaveData::Instance().*balance; },
         [label = Ref<Label>(chip.amount)](int amount) { label->SetText(std::to_string(amount)); });
     return chip.root;
-}
-
-TweenAnimation& Sway(Object& object, float seconds) {
-    auto& sway = object.Add<TweenAnimation>();
-    sway.seconds = seconds;
-    sway.ease = Ease::InOut;
-    sway.loops = Tween::kForever;
-    sway.loopStyle = LoopStyle::BackAndForth;
-    sway.inRealTime = sway.playWhileShown = true;
-    return sway;
 }
 
 }  // namespace scenes

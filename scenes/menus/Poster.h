@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/animation/TweenAnimation.h"
 #include "kit/save/SaveData.h"
 #include "scenes/ui/Builders.h"
 
@@ -15,8 +14,5 @@ Widget<Image> GameLogo(Object& parent, float width);
 
 // Keeps up with one of the save record's balances.
 Widget<Layout> BalanceChip(Object& parent, Sprite sprite, int SaveData::*balance);
-
-// Has the object move to the pose that is set on the result and back, for as long as it is shown.
-TweenAnimation& Sway(Object& object, float seconds);
 
 }  // namespace scenes

@@ -44,8 +44,8 @@ const std::vector<Furnishing>& Furnishings() {
         {"Trolley", art::LuggageTrolley, {1.3f, 1.9f, 0.7f}, {{3.3f, 8.2f, 20}}},
         {"Bench", art::Bench, {1.6f, 0.9f, 0.6f}, {{4.4f, 1.3f, 90}}},
         {"Hydrant", art::Hydrant, {0.3f, 0.8f, 0.3f}, {{-4.55f, -1.8f}}},
-        // Refused guests walk round it, and vanish behind it.
-        {"Kiosk", art::FlowerKiosk, art::kKioskSize + kForward * 0.6f, {{-2.75f, -7.3f, 180}}},
+        // Refused guests pass it on the street's side, clear of the player, and vanish behind it.
+        {"Kiosk", art::FlowerKiosk, art::kKioskSize + kForward * 0.6f, {{-1.55f, -7.3f, 180}}},
     };
     return furnishings;
 }
@@ -106,8 +106,8 @@ void AddFurniture(Object& root) {
     }
 }
 
-BillboardFace AddBillboard(Object& root, const Spot& spot, float y) {
-    Object& face = AddScenery(root, "Billboard", art::Billboard(), PlaceAt(spot, y))
+BillboardFace AddBillboard(Object& root, art::Poster poster, const Spot& spot, float y) {
+    Object& face = AddScenery(root, "Billboard", art::Billboard(poster), PlaceAt(spot, y))
                        .AddChild("BillboardFace", art::kBillboardFace);
     face.SetLocalScale(Vec3(1 / spot.scale));
     return {face, art::kBillboardSize * spot.scale};
@@ -123,8 +123,8 @@ Place BuildPlace() {
     AddFurniture(root);
     return {.doorPartA = AddDoorWing(root, "DoorPartA", 1),
             .doorPartB = AddDoorWing(root, "DoorPartB", -1),
-            .billboards = {AddBillboard(root, {-16.6f, 16.8f, -25, 1.55f}, 2.4f),
-                           AddBillboard(root, {1.7f, 17.5f, 0, 1.05f}, 1.1f)}};
+            .billboards = {AddBillboard(root, art::Poster::Seaside, {-16.6f, 16.8f, -25, 1.55f}, 2.4f),
+                           AddBillboard(root, art::Poster::Mountains, {1.7f, 17.5f, 0, 1.05f}, 1.1f)}};
 }
 
 std::vector<std::function<void()>> PlacePreparations() {

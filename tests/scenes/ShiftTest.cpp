@@ -76,8 +76,12 @@ TEST_F(Shift, ARefusedGuestWalksOffAndIsNeverJudged) {
     const Guest guest = GuestWho(&HotelRules::isHavingDangerousItem);
     player.Refuse();
     EXPECT_FALSE(FindNamed("Bag"));
-    ASSERT_TRUE(
-        Eventually([&] { return glm::distance(guest->Owner().Position(), Line().rejectExit->Position()) < 3; }));
+    const Bounds nearThePlayer{{-2, -1, -3.9f}, {2, 1, -1.35f}};
+    ASSERT_TRUE(Eventually([&] {
+        const Vec3 place = guest->Owner().Position();
+        EXPECT_NE(place, glm::clamp(place, nearThePlayer.min, nearThePlayer.max));
+        return glm::distance(place, Line().rejectExit->Position()) < 3;
+    }));
     EXPECT_FALSE(IsDoorOpen());
     AwaitGone(guest);
     EXPECT_EQ(Line().wrongDecisionsCounter, 0);

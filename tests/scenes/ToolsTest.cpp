@@ -243,6 +243,17 @@ TEST_F(Tools, TheCloseUpHoldsTheViewAndEndsWithItsGuest) {
     EXPECT_FALSE(IsShown("Passport"));
 }
 
+TEST_F(Tools, AGuestKeepsTheirFaceThroughAnyChangeOfClothes) {
+    const auto body = player.AwaitGuest().skeleton->Get<SkinnedMeshRenderer>();
+    const MeshPtr face = body->mesh;
+    player.OpenCloseUp();
+    for (int change = 0; change < 3; ++change) {
+        player.Tap("Clothes");
+        RunFor(1);
+        EXPECT_EQ(body->mesh, face);
+    }
+}
+
 class Passport : public DeskTest {
 protected:
     Passport() : DeskTest({.screenSize = {960, 540}, .graphics = true}) { BeginShift(); }

@@ -103,7 +103,7 @@ TEST_F(People, AFootThatLiesFlatOnTheGroundDoesNotSlide) {
 
 TEST_F(People, TheGuardsBlowLandsAfterItsWindUp) {
     BuildGuard(root).animator->SetTrigger("Punch");
-    const Object& fist = *root.FindChild("RightFingers");
+    const Object& fist = *root.FindChild("LeftFingers");
     RunFor(1.45);
     EXPECT_LT(fist.Position().z, 0);
     RunFor(0.15);

@@ -16,6 +16,15 @@ TEST_F(Cameras, ARayThroughAScreenPointLeadsBackToIt) {
     EXPECT_LT(glm::distance(camera.ScreenPointToRay({640, 360}).direction, camera.Owner().Forward()), 1e-5f);
 }
 
+TEST_F(Cameras, ANarrowPictureKeepsTheSidesOfTheView) {
+    Camera& camera = Object::Create("Camera").Add<Camera>();
+    camera.narrowestAspect = 16.f / 9;
+    const Vec3 rightEdge = camera.ScreenPointToRay({1280, 360}).At(5);
+    camera.target = std::make_shared<RenderTexture>(400, 300);
+    EXPECT_NEAR(camera.WorldToScreen(rightEdge)->x, 400, 0.1f);
+    EXPECT_LT(glm::distance(camera.ScreenPointToRay({400, 150}).At(5), rightEdge), 1e-3f);
+}
+
 TEST_F(Cameras, WithoutGraphicsAPhotoIsPlainAndTheMainCameraStays) {
     Camera& main = Object::Create("Camera").Add<Camera>();
     Camera& photo = Object::Create("Photo").Add<Camera>();
