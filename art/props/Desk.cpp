@@ -105,10 +105,9 @@ MeshPtr DecisionButton(Verdict verdict, bool lit) {
 
 MeshPtr HintArrow() {
     static const MeshPtr mesh = [] {
-        const Outline tip{{0, 0}, {0.062f, 0.075f}, {0, 0.062f}, {-0.062f, 0.075f}};
-        return Shape{Polygon(tip).Graded(Glowing(kOrange), Glowing(kLemon)),
-                     Hoop(tip, 0.005f, 4).Painted(Glowing(kWhite))}
-            .Finish();
+        const Shape tip = Polygon({{0, 0}, {0.068f, 0.085f}, {-0.068f, 0.085f}});
+        const Shape face = tip.Scaled(0.72f).Graded(Glowing(kLemon), Glowing(kIvory)).At(0, 0.015f, -0.001f);
+        return (tip.Painted(Glowing(kDeepTeal)) + face).Finish();
     }();
     return mesh;
 }

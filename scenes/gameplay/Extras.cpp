@@ -2,6 +2,7 @@
 #include "art/props/Bees.h"
 #include "art/props/RuleIcons.h"
 #include "art/props/Tools.h"
+#include "game/Layers.h"
 #include "game/ads/AdIntervalManager.h"
 #include "game/ads/PanelAds.h"
 #include "game/ads/VTCheck.h"
@@ -28,6 +29,15 @@ namespace {
 // Nearer to the guest's spot than to the line, so that the bees go for the guest at the desk.
 constexpr Vec3 kHiveSpot{3.4f, 0, -1.2f};
 constexpr int kBees = 6;
+
+// The bomb goes off on a guest and lives on, so it is hidden: it would be seen bouncing out of its own explosion.
+class SpentOnImpact final : public Component {
+    void OnTriggerEnter(Collider& other) override {
+        if (other.Owner().layer != Layer::Npc) return;
+        Owner().Get<MeshRenderer>()->SetEnabled(false);
+        Owner().GetInChildren<ParticleSystem>()->Stop();
+    }
+};
 
 Widget<Button> AddExtraButton(Object& panel, const char* name, Sprite sprite, float y) {
     const auto button = IconButton(panel, name, std::move(sprite), {.size = 64});
@@ -59,6 +69,7 @@ void AddBomb(const Stage& stage, Button& button) {
     Object& thrown = ThrownTemplate("Thrown bomb", art::Bomb());
     art::AddFuseSparks(thrown.AddChild("Fuse", art::kBombFuseTip));
     thrown.Add<ImpactParticleSpawner>().explosionTemplate = ExplosionTemplate();
+    thrown.Add<SpentOnImpact>();
     stage.aim.bombTemplate = thrown;
     Object::Create("Faint reset").Add<FaintResetManager>();
 }

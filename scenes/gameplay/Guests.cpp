@@ -133,10 +133,13 @@ void AddVoice(NpcHotelViolationsHandler& violations, const Voice& voice) {
     for (const Sound ouch : voice.ouches) cries.ouch.push_back(art::ClipOf(ouch));
 }
 
-// Comes after the voice, whose sneeze it waits for.
+// Comes after the hologram and the voice, which it builds on.
 void AddCold(NpcHotelViolationsHandler& violations, const art::GuestModel& model) {
-    Object& nose = Hidden(AddModel(*model.noseTip, "Sore nose", art::SoreNose()));
+    Object& nose = Hidden(model.noseTip->AddChild("Sore nose"));
     violations.runnyNoseParticles = {nose};
+    // Green in the x-ray like the rest of the body, or it would pass for a red item.
+    auto& hologram = *violations.Owner().Get<ChangeToHologramHandler>();
+    hologram.skinnedMeshRenderers.push_back(nose.Add<SkinnedMeshRenderer>(art::SoreNose()));
 
     Object& dewdrop = AddModel(nose, "Dewdrop", art::Dewdrop(), {0.016f, -0.012f, -0.004f});
     art::AddNoseDrips(nose.AddChild("Drips", dewdrop.Local().position - kUp * art::kDewdropLength));
