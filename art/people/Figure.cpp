@@ -3,7 +3,7 @@
 namespace art {
 namespace {
 
-BoneWeights Between(Bone first, Bone second, float share) { return {{first, second}, {1 - share, share, 0, 0}}; }
+BoneWeights Between(Bone first, Bone second, float share) { return {{first, second}, Vec4(1 - share, share, 0, 0)}; }
 
 BoneWeights WeighTrunk(Vec3 p) {
     return p.y > 1.2f ? Between(kChest, kHead, Ramp(1.31f, 1.37f, p.y))
@@ -14,7 +14,7 @@ BoneWeights WeighTrunk(Vec3 p) {
 BoneWeights WeighSkirt(Vec3 p) {
     if (p.y > 0.82f) return WeighTrunk(p);
     const float legs = 0.85f * Ramp(0.82f, 0.6f, p.y), right = Ramp(-0.09f, 0.09f, p.x);
-    return {{kHips, kThigh, LeftOf(kThigh)}, {1 - legs, legs * right, legs * (1 - right), 0}};
+    return {{kHips, kThigh, LeftOf(kThigh)}, Vec4(1 - legs, legs * right, legs * (1 - right), 0)};
 }
 
 BoneWeights WeighArm(Vec3 p) { return Between(kArm, kForearm, Ramp(kElbowY + 0.05f, kElbowY - 0.05f, p.y)); }
@@ -145,8 +145,8 @@ void Figure::MirrorFrom(std::size_t firstVertex, std::size_t firstIndex) {
         vertex.position *= kMirror;
         vertex.normal *= kMirror;
         for (std::uint8_t& bone : mesh.skin.emplace_back(mesh.skin[i]).bones) bone = LeftOf(bone);
-        slimming.positionOffsets.push_back(slimming.positionOffsets[i] * kMirror);
-        slimming.normalOffsets.push_back(slimming.normalOffsets[i] * kMirror);
+        slimming.positionOffsets.push_back(*slimming.positionOffsets[i] * kMirror);
+        slimming.normalOffsets.push_back(*slimming.normalOffsets[i] * kMirror);
     }
     for (std::size_t i = firstIndex, end = mesh.indices.size(); i < end; i += 3) {
         for (const int corner : {0, 2, 1}) mesh.indices.push_back(mesh.indices[i + corner] + count);

@@ -49,7 +49,7 @@ private:
         const glm::ivec3 from = glm::min(a, glm::min(b, c)), to = glm::max(a, glm::max(b, c));
         // The corners' shares in a point change by this much with each step to the right.
         const Vec3 slope = Vec3(b.y - c.y, c.y - a.y, a.y - b.y) / area, depths(a.z, b.z, c.z);
-        const glm::mat3x4 colors(Channels(first.color), Channels(second.color), Channels(third.color));
+        const glm::mat3x4 colors(Channels(*first.color), Channels(*second.color), Channels(*third.color));
         for (int y = from.y; y <= to.y; ++y) {
             const Vec2 start(from.x + 0.5f, y + 0.5f);
             const Vec3 shares = Vec3(Area(start, b, c), Area(a, start, c), Area(a, b, start)) / area;

@@ -106,7 +106,7 @@ Shape Shape::Graded(Paint from, Paint to, Vec3 direction) const {
 
 Shape Shape::Creased(float shade, Vec3 direction) const {
     return Along(direction, [shade](Vertex& vertex, float t) {
-        vertex.color = vertex.color.Shaded(Lerp(1.f, shade, (1 - t) * (1 - t)));
+        vertex.color = (*vertex.color).Shaded(Lerp(1.f, shade, (1 - t) * (1 - t)));
     });
 }
 

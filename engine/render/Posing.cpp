@@ -17,10 +17,10 @@ void ApplyBlendShapes(std::span<PosedVertex> vertices, const SkinnedMeshRenderer
         const float share = renderer.BlendShapeWeight(index) / 100;
         if (share == 0) continue;
         for (std::size_t i = 0; i < shape.positionOffsets.size(); ++i) {
-            vertices[i].position += shape.positionOffsets[i] * share;
+            vertices[i].position += *shape.positionOffsets[i] * share;
         }
         for (std::size_t i = 0; i < shape.normalOffsets.size(); ++i)
-            vertices[i].normal += shape.normalOffsets[i] * share;
+            vertices[i].normal += *shape.normalOffsets[i] * share;
     }
 }
 
@@ -34,9 +34,10 @@ void ApplyBones(std::span<PosedVertex> vertices, const Skeleton& skeleton, const
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const auto [restPosition, restNormal] = vertices[i];
         const BoneWeights& skin = mesh.skin[i];
+        const Vec4 weights = *skin.weights;
         Vec4 position, normal;
         for (int slot = 0; slot < 4; ++slot) {
-            const float weight = skin.weights[slot];
+            const float weight = weights[slot];
             if (weight == 0) continue;
             const Mat4& bone = palette[skin.bones[slot]];
             position +=
@@ -75,9 +76,10 @@ float ReachFromBones(const Mesh& mesh) {
     float reach = 0;
     for (std::size_t i = 0; i < mesh.skin.size(); ++i) {
         const BoneWeights& skin = mesh.skin[i];
+        const Vec4 weights = *skin.weights;
         int main = 0;
         for (int slot = 1; slot < 4; ++slot) {
-            if (skin.weights[slot] > skin.weights[main]) main = slot;
+            if (weights[slot] > weights[main]) main = slot;
         }
         const Vec3 fromBone = mesh.bindPoses[skin.bones[main]] * Vec4(mesh.vertices[i].position, 1);
         reach = std::max(reach, glm::length(fromBone));

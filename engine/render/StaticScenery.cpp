@@ -46,14 +46,14 @@ void AddTriangles(MeshesByLot& meshes, const MeshRenderer& renderer) {
         std::array corners{source.indices[first], source.indices[first + 1], source.indices[first + 2]};
         if (mirrored) std::swap(corners[1], corners[2]);
         Mesh& mesh = meshes[LotOf(posed[corners[0]].position, posed[corners[1]].position, posed[corners[2]].position,
-                                  source.vertices[corners[0]].gloss)];
+                                  *source.vertices[corners[0]].gloss)];
         for (const std::uint32_t corner : corners) {
             if (copies[corner].mesh != &mesh) {
                 copies[corner] = {&mesh, static_cast<std::uint32_t>(mesh.vertices.size())};
                 Vertex& vertex = mesh.vertices.emplace_back(source.vertices[corner]);
                 vertex.position = posed[corner].position;
                 vertex.normal = posed[corner].normal;
-                vertex.color = vertex.color * renderer.material.color;
+                vertex.color = *vertex.color * renderer.material.color;
             }
             mesh.indices.push_back(copies[corner].index);
         }

@@ -24,11 +24,11 @@ GpuMesh::GpuMesh(const Mesh& mesh)
     std::vector<PackedVertex> packed;
     packed.reserve(mesh.vertices.size());
     for (const Vertex& vertex : mesh.vertices) {
-        const auto [r, g, b, a] = vertex.color;
+        const auto [r, g, b, a] = *vertex.color;
         bounds.Include(vertex.position);
         packed.push_back({{vertex.position, vertex.normal},
                           glm::packUnorm4x8({r, g, b, a}),
-                          glm::packUnorm4x8({vertex.glow, vertex.gloss, 0, 0}),
+                          glm::packUnorm4x8({*vertex.glow, *vertex.gloss, 0, 0}),
                           vertex.uv});
     }
 

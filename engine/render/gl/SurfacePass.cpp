@@ -16,7 +16,8 @@ constexpr float kRimLight = 1.1f;
 constexpr float kOwnShadowDepth = 0.55f;
 // Metres within which shading each pixel shows.
 constexpr float kCloseRange = 4;
-constexpr int kTrianglesPerFlush = 25000;
+// Multisampled triangles keep the threads busy for longer.
+constexpr int kTrianglesPerFlush = 12000, kMultisampledTrianglesPerFlush = 25000;
 
 std::string Stage(const char* direction, const char* body) {
     return fmt::format("#define PASSED {}\n{}{}", direction, SurfaceShader::kPassed, body);
@@ -67,7 +68,7 @@ void SurfacePass::Draw(View& view, const DrawList& list, const std::vector<DrawI
 
         // A software rasteriser's other threads stand idle until a flush. On a phone it would be very dear.
         unflushed += item.mesh->triangles;
-        if (inSoftware && unflushed > kTrianglesPerFlush) {
+        if (inSoftware && unflushed > (view.detail.samples ? kMultisampledTrianglesPerFlush : kTrianglesPerFlush)) {
             glFlush();
             unflushed = 0;
         }
