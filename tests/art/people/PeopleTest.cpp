@@ -17,7 +17,7 @@ bool IsFinite(Vec3 vector) { return std::isfinite(vector.x + vector.y + vector.z
 bool IsSound(const Mesh& mesh) {
     if (mesh.blendShapes.at(0).positionOffsets.size() != mesh.vertices.size()) return false;
     for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
-        const Vec3 sum = mesh.vertices[i].position + mesh.vertices[i].normal ;
+        const Vec3 sum = mesh.vertices[i].position + mesh.vertices[i].normal;
         if (!IsFinite(sum) || std::abs(glm::dot(*mesh.skin.at(i).weights, Vec4(1)) - 1) > 1e-4f) return false;
     }
     return !mesh.indices.empty() && std::ranges::max(mesh.indices) < mesh.vertices.size();
