@@ -57,7 +57,11 @@ void PhysicsWorld::Advance(float seconds) {
         ReportTriggers();
         return;
     }
-    for (secondsOwed += seconds; secondsOwed >= kStepSeconds; secondsOwed -= kStepSeconds) Step();
+    secondsOwed += seconds;
+while (secondsOwed >= kStepSeconds) {
+Step();
+secondsOwed -= kStepSeconds;
+}
     ForEachFreeBody([this](FreeBody& body) {
         body.FollowObject();
         body.Show(static_cast<float>(secondsOwed / kStepSeconds));

@@ -14,7 +14,8 @@ constexpr float kFollowRate = 7, kZoomRate = 12;
 
 void VirtualCamera::DriveMainCamera() {
     VirtualCamera* driver = Enabled().Newest();
-    const Ref<Camera> camera = driver ? Camera::Main() : nullptr;
+    if (!driver) return;
+const Ref<Camera> camera = Camera::Main();
     if (!camera) return;
 
     // Real time: the view must also settle while the game is paused.
