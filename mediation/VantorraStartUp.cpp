@@ -135,7 +135,7 @@ Routine Vantorra::InitializeAttribution() {
 void Vantorra::RegisterAdNetworks() {
     std::vector<Networks> order = VTSettings::GetNetworkPriority();
     kMediationLog.Info("System Memory: {} MB", Host::Current().MemoryMegabytes());
-    std::ranges::stable_partition(order, [](Networks id) { return id == Networks::ADMOB; });
+    std::stable_partition(order.begin(), order.end(), [](Networks id) { return id == Networks::ADMOB; });
 
     for (const Networks id : order) {
         if (Find(adNetworks, id)) continue;

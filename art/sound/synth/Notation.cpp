@@ -1,7 +1,6 @@
 #include "art/sound/synth/Notation.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/core/Log.h"
 
@@ -21,8 +20,10 @@ constexpr ChordKind kChordKinds[] = {
 
 std::vector<std::string_view> Words(std::string_view text) {
     std::vector<std::string_view> words;
-    for (const auto word : std::views::split(text, ' ')) {
-        if (!word.empty()) words.emplace_back(word.begin(), word.end());
+    for (std::size_t start = text.find_first_not_of(' '); start != text.npos;) {
+        const std::size_t end = text.find(' ', start);
+        words.push_back(text.substr(start, end - start));
+        start = text.find_first_not_of(' ', end);
     }
     return words;
 }
