@@ -31,7 +31,7 @@ Shape Stars() {
     Shape stars;
     for (const int place : {-2, 2, -1, 1, 0}) {
         const float size = 0.5f - 0.08f * std::abs(place);
-        const Outline outline = Star(5, size, size * 0.52f);
+        const Contour outline = Star(5, size, size * 0.52f);
         const Shape star = Layered({(Polygon(outline) + Hoop(outline, 0.08f)).Painted(kOutline),
                                     Polygon(outline).Graded(Rgb(0xf9a01b), Rgb(0xfff0a0))});
         stars += star.Turned(0, 0, -8.f * place).At(place * (1.06f - 0.06f * std::abs(place)), 0, 0);
@@ -46,7 +46,7 @@ Shape Band(Vec2 size) {
 
 Shape Ribbon() {
     const Shape word = Bold(Lettering("HOTEL", 1, kLetterSides, 0.25f), 0.02f).Scaled(0.62f);
-    const Outline tail{{2.2f, 0.36f}, {3.55f, 0.36f}, {3.2f, -0.16f}, {3.55f, -0.68f}, {2.2f, -0.68f}};
+    const Contour tail{{2.2f, 0.36f}, {3.55f, 0.36f}, {3.2f, -0.16f}, {3.55f, -0.68f}, {2.2f, -0.68f}};
     return Layered({(Polygon(tail) + Hoop(tail, 0.08f)).Painted(kOutline).Paired(),
                     Polygon(tail).Painted(palette::kWine).Paired(), Band({5.36f, 1.36f}).Painted(kOutline),
                     Band({5.2f, 1.2f}).Graded(palette::kCrimson.Shaded(0.85f), Rgb(0xf9605a)),
@@ -71,7 +71,7 @@ TexturePtr GameLogo() {
                      Word("TOLLMERE", 1.12f, Rgb(0xf99a14), Rgb(0xfff0a0), Rgb(0xa85708))})
                 .Warped([](Vec3 p) { return p - kUp * 0.022f * p.x * p.x; });
         // Clear, but dark, or the outline would get a light fringe where the picture is enlarged.
-        const Shape ground = Quad(Vec2(logo.Extent().Size()) + 0.06f).Painted(kOutline.WithAlpha(0));
+        const Shape ground = Oblong(Vec2(logo.Extent().Size()) + 0.06f).Painted(kOutline.WithAlpha(0));
         return Picture(Layered({ground.At(Vec3(Vec2(logo.Extent().Center()), 0)), logo}), {752, 400});
     }();
     return picture;

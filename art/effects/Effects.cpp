@@ -1,5 +1,7 @@
 #include "art/effects/Effects.h"
 
+#include <optional>
+
 #include "art/effects/ParticlePictures.h"
 #include "art/place/Palette.h"
 

@@ -20,14 +20,14 @@ Shape Cover(const Figure& figure, std::span<const Vec2> rings, float girth, floa
         const float low = Clamp01((std::min(top, ball.y) - y) / (std::min(top, ball.y) - bottom));
         return Vec2(radius * girth + lift + flare * low * low, y);
     };
-    Outline profile;
+    Contour profile;
     if (lift > 0 && figure.isNear) profile.push_back(ringAt(bottom) - Vec2(lift + flare, 0));
     profile.push_back(ringAt(bottom));
     for (const Vec2& ring : rings) {
         if (ring.y > bottom + 0.005f && ring.y < top - 0.005f) profile.push_back(ringAt(ring.y));
     }
     if (top > ball.y) {
-        const Outline dome = Arc({0, ball.y}, ball.x * girth + lift, 0, 90, figure.isNear ? 3 : 2);
+        const Contour dome = Arc({0, ball.y}, ball.x * girth + lift, 0, 90, figure.isNear ? 3 : 2);
         profile.insert(profile.end(), dome.begin() + 1, dome.end());
     } else {
         profile.push_back(ringAt(top));

@@ -1,5 +1,7 @@
 #include "art/people/Acting.h"
 
+#include <algorithm>
+
 namespace art {
 namespace {
 

@@ -98,8 +98,8 @@ Shape Skull(const Figure& figure, const Face& face) {
 }
 
 Shape Ears(const Figure& figure, const Face& face) {
-    const Outline dish = figure.isNear ? Outline{{0.5, -0.9}, {1, -0.2}, {0.92, 0.4}, {0.62, 0.45}, {0, -0.1}}
-                                       : Outline{{0.5, -0.9}, {1, 0}, {0, 0.3}};
+    const Contour dish = figure.isNear ? Contour{{0.5, -0.9}, {1, -0.2}, {0.92, 0.4}, {0.62, 0.45}, {0, -0.1}}
+                                       : Contour{{0.5, -0.9}, {1, 0}, {0, 0.3}};
     const Shape ear = Lathe(dish, figure.Fine(11)).PaintedBy([&](Vec3 p) {
         return p.x == 0 && p.z == 0 ? Rosy(face.skin, 0.7f).Shaded(0.72f) : Rosy(face.skin, 0.18f);
     });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "art/people/Rig.h"
 
 namespace art {

@@ -1,5 +1,7 @@
 #include "art/people/GuestControllers.h"
 
+#include <algorithm>
+
 #include "art/people/Acting.h"
 
 namespace art {

@@ -150,7 +150,7 @@ void AddBeard(Figure& figure, const Face& face, float length) {
     figure.Add(Region::Head, beard.Graded(Shade(face.hair, 0.9f), Shade(face.hair, 0.96f)));
 }
 
-Shape Hat(const Figure& figure, const Outline& profile, Paint paint) {
+Shape Hat(const Figure& figure, const Contour& profile, Paint paint) {
     return Lathe(profile, figure.Fine(22)).Painted(paint);
 }
 

@@ -35,7 +35,7 @@ void AddMoustache(Figure& figure, Color color, float width, float curl);
 void AddBeard(Figure& figure, const Face& face, float length);
 
 // A hat from its profile, as for a lathe with the band at height 0, tipped back on the head.
-Shape Hat(const Figure& figure, const Outline& profile, Paint paint);
+Shape Hat(const Figure& figure, const Contour& profile, Paint paint);
 // A cap's peak, to go with such a hat.
 Shape Peak(const Figure& figure, float length, Paint paint);
 void Wear(Figure& figure, const Shape& hat, float roll = 0);

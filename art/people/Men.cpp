@@ -98,7 +98,7 @@ void Beanie(Figure& figure, const Face& face) {
 void CowboyHat(Figure& figure, const Face& face) {
     AddScalp(figure, face.hair, kShortHairline, 0.014f);
     AddMoustache(figure, face.hair, 0.08f, -0.05f);
-    const Outline felt{{0.16, 0}, {0.33, 0}, {0.335, 0.016}, {0.21, 0.024}, {0.185, 0.17}, {0.12, 0.2}, {0, 0.17}};
+    const Contour felt{{0.16, 0}, {0.33, 0}, {0.335, 0.016}, {0.21, 0.024}, {0.185, 0.17}, {0.12, 0.2}, {0, 0.17}};
     const Shape hat =
         Hat(figure, felt, Rgb(0xb87a44)).Warped([](Vec3 p) { return p + kUp * 8.f * std::pow(p.x, 4.f); });
     Wear(figure, hat + Hat(figure, {{0.218, 0.024}, {0.21, 0.07}, {0.18, 0.072}}, kCoffee));
@@ -106,7 +106,7 @@ void CowboyHat(Figure& figure, const Face& face) {
 
 void Boater(Figure& figure, const Face& face) {
     AddScalp(figure, face.hair, kShortHairline, 0.014f);
-    const Outline straw{{0.16, 0}, {0.31, 0.002}, {0.31, 0.018}, {0.208, 0.02}, {0.205, 0.135}, {0, 0.14}};
+    const Contour straw{{0.16, 0}, {0.31, 0.002}, {0.31, 0.018}, {0.208, 0.02}, {0.205, 0.135}, {0, 0.14}};
     Wear(figure,
          Hat(figure, straw, Rgb(0xf6d98e)) + Hat(figure, {{0.215, 0.02}, {0.214, 0.078}, {0.19, 0.08}}, Rgb(0x2b3f73)),
          -8);

@@ -20,7 +20,7 @@ void AddJacket(Figure& figure, Color cloth, Color lapel) {
 
 Shape Blossom(const Figure& figure, Color petals, Color heart) {
     if (!figure.isNear) return Motif(Circle(0.028f, 4), petals);
-    Outline outline = Circle(1, 15);
+    Contour outline = Circle(1, 15);
     for (std::size_t i = 0; i < outline.size(); ++i) outline[i] *= i % 3 ? 0.035f : 0.015f;
     return Motif(outline, petals) + Motif(Circle(0.01f, 5), heart).At(0, 0, 0.002f);
 }

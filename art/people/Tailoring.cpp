@@ -97,7 +97,7 @@ void AddPrint(Figure& figure, const Shape& motif, int columns, int rows) {
     }
 }
 
-Shape Motif(const Outline& outline, Paint paint) { return Polygon(outline).InsideOut().Painted(paint); }
+Shape Motif(const Contour& outline, Paint paint) { return Polygon(outline).InsideOut().Painted(paint); }
 
 void AddLapels(Figure& figure, Color lapel, Color shirt) {
     figure.Add(Region::Trunk, Panel(figure, {{0.97, -0.002, 0.002}, {1.2, -0.062, 0.062}, {1.276, -0.055, 0.055}}, 1,
@@ -179,8 +179,8 @@ void AddShoes(Figure& figure, Paint upper, Color sole, Color trim, float height)
         return Vec3(p.x * (0.058f + 0.009f * p.z) * girth, p.y * (1 - 0.22f * p.z), 0.04f + p.z * 0.122f * girth);
     };
     const int sides = figure.Fine(12);
-    const Outline dome = figure.isNear ? Outline{{1, 0.02}, {0.95, 0.055}, {0.68, 0.092}, {0, 0.108}}
-                                       : Outline{{1, 0.02}, {0.8, 0.08}, {0, 0.108}};
+    const Contour dome = figure.isNear ? Contour{{1, 0.02}, {0.95, 0.055}, {0.68, 0.092}, {0, 0.108}}
+                                       : Contour{{1, 0.02}, {0.8, 0.08}, {0, 0.108}};
     Shape shoe = Lathe(dome, sides).Warped(last).Painted(upper);
     shoe += Lathe({{0, 0}, {1.06, 0}, {1.06, 0.024}, {0.9, 0.024}}, sides).Warped(last).Painted(sole);
     if (figure.isNear) {

@@ -41,7 +41,7 @@ Shape Panel(const Figure& figure, std::initializer_list<PanelRow> rows, int laye
 Shape Pinned(const Figure& figure, const Shape& motif, float x, float y, int layer = 1);
 // Repeats such a motif all over a top.
 void AddPrint(Figure& figure, const Shape& motif, int columns, int rows);
-Shape Motif(const Outline& outline, Paint paint);
+Shape Motif(const Contour& outline, Paint paint);
 // An open jacket's lapels, and the shirt between them.
 void AddLapels(Figure& figure, Color lapel, Color shirt);
 void AddTie(Figure& figure, Color color);

@@ -71,7 +71,7 @@ constexpr Garment kMensUnderwear[] = {
 constexpr Garment kWomensUnderwear[] = {
     {"Underwear", [](Figure& figure) { AddUnderwear(figure, kWhite, kPink, kWine); }}};
 
-void AddGlasses(Figure& figure, const Outline& lens, Paint frame, std::optional<Color> tint) {
+void AddGlasses(Figure& figure, const Contour& lens, Paint frame, std::optional<Color> tint) {
     const Vec3 centre = OnFace(kEyeAt.x, kEyeAt.y) + kForward * 0.034f;
     const auto place = [&](const Shape& shape) { return shape.Turned(0, 13, 0).At(centre); };
     Path rim;

@@ -84,7 +84,7 @@ void Curls(Figure& figure, const Face& face) {
 void SunHat(Figure& figure, const Face& face) {
     AddScalp(figure, face.hair, kSweptHairline, 0.014f);
     AddCurtain(figure, face.hair, 0.26f, 0.04f);
-    const Outline straw{{0.17, 0.01},  {0.375, -0.025}, {0.38, -0.012}, {0.3, 0.018},
+    const Contour straw{{0.17, 0.01},  {0.375, -0.025}, {0.38, -0.012}, {0.3, 0.018},
                         {0.238, 0.03}, {0.215, 0.12},   {0.14, 0.175},  {0, 0.185}};
     Wear(figure, Hat(figure, straw, Rgb(0xf6d98e)) + Hat(figure, {{0.244, 0.026}, {0.233, 0.075}, {0.2, 0.08}}, kCoral),
          -5);
@@ -124,7 +124,7 @@ void Plaits(Figure& figure, const Face& face) {
 void Cloche(Figure& figure, const Face& face) {
     AddScalp(figure, face.hair, kSweptHairline, 0.012f);
     AddCurtain(figure, face.hair, 0.14f, 0.03f);
-    const Outline bell{{0.18, 0},    {0.29, -0.03}, {0.292, -0.016}, {0.243, 0.025},
+    const Contour bell{{0.18, 0},    {0.29, -0.03}, {0.292, -0.016}, {0.243, 0.025},
                        {0.22, 0.11}, {0.14, 0.175}, {0, 0.19}};
     Wear(figure, Hat(figure, bell, Rgb(0x7a45b5)) + Hat(figure, {{0.25, 0.022}, {0.238, 0.07}, {0.2, 0.075}}, kBlond),
          7);

@@ -23,7 +23,7 @@ Shape Bulb() { return Lathe({{0.04f, 0}, {0, 0.05f}}, 6).Turned(-90, 0, 0).Paint
 // It stands on the canopy's side, where it faces the desk.
 Shape Sign() {
     const auto crested = [](float margin) {
-        Outline outline = Arc({0, -0.28f}, 1.62f + margin, 42, 138, 10);
+        Contour outline = Arc({0, -0.28f}, 1.62f + margin, 42, 138, 10);
         const float half = 1.38f + margin;
         outline.insert(outline.end(),
                        {{-half, outline.back().y}, {-half, -margin}, {half, -margin}, {half, outline.front().y}});

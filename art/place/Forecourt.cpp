@@ -1,5 +1,8 @@
 #include "art/place/Forecourt.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "art/place/Palette.h"
 #include "art/place/Plan.h"
 #include "art/place/Trimmings.h"

@@ -41,9 +41,9 @@ Shape Parasol(Color stripe) {
 Shape SeasidePoster() {
     const Vec2 half = kBillboardSize / 2.f;
     return {
-        Quad(kBillboardSize).Graded(Glowing(kLemon, 0.7f), Glowing(kCoral, 0.7f)),
+        Oblong(kBillboardSize).Graded(Glowing(kLemon, 0.7f), Glowing(kCoral, 0.7f)),
         Polygon(Circle(0.5f)).Painted(Glowing(kIvory)).At(0.4f, -0.05f, -0.01f),
-        Quad({kBillboardSize.x, 0.6f})
+        Oblong({kBillboardSize.x, 0.6f})
             .Graded(Glowing(kDeepTeal, 0.7f), Glowing(kMint, 0.7f))
             .At(0, 0.3f - half.y, -0.02f),
         Polygon({{-1.1f, -0.4f}, {-0.45f, -0.4f}, {-0.7f, 0.5f}}).Painted(Glowing(kWhite)).At(0, 0, -0.03f),
@@ -60,7 +60,7 @@ Shape MountainsPoster() {
                          .Painted(Glowing(kWhite))
                          .At(0, 0, -0.005f)};
     return {
-        Quad(kBillboardSize).Graded(Glowing(kBlue, 0.7f), Glowing(kNavy, 0.7f)),
+        Oblong(kBillboardSize).Graded(Glowing(kBlue, 0.7f), Glowing(kNavy, 0.7f)),
         Polygon(Circle(0.22f)).Painted(Glowing(kLemon)).At(1.1f, 0.5f, -0.01f),
         peak.At(-0.55f, -half.y, -0.01f),
         peak.Scaled({0.85f, 0.72f, 1}).At(0.7f, -half.y, -0.025f),

@@ -41,7 +41,7 @@ constexpr House kShops[] = {
 static_assert(std::size(kShops) * kWidth == kShopsNorth - kShopsSouth);
 
 // The right half of a gable, from the eaves to the ridge.
-Outline GableHalf(Roof roof) {
+Contour GableHalf(Roof roof) {
     switch (roof) {
         case Roof::Flat: return {{3, 0}, {3, 0.6f}, {0, 0.6f}};
         case Roof::Gabled: return {{3, 0}, {0, 2.5f}};
@@ -53,7 +53,7 @@ Outline GableHalf(Roof roof) {
 }
 
 Shape Top(const House& house, Paint wall) {
-    Outline gable = GableHalf(house.roof);
+    Contour gable = GableHalf(house.roof);
     for (int i = gable.size() - 2; i >= 0; --i) gable.emplace_back(-gable[i].x, gable[i].y);
     Shape top{Extrusion(gable, 0.4f).Painted(Glowing(kIvory, 0.3f)).At(0, 0, 0.12f),
               Polygon(gable).Scaled({0.92f, 0.9f, 1}).Painted(wall).At(0, 0, -0.1f),

@@ -9,9 +9,9 @@ constexpr float kStroke = 0.105f, kGap = 0.36f, kSpace = 0.5f;
 
 // Each is 1 tall, and starts at x = 0.
 Shape Letter(char letter, int sides) {
-    const auto strokes = [sides](std::initializer_list<Outline> lines) {
+    const auto strokes = [sides](std::initializer_list<Contour> lines) {
         Shape drawn;
-        for (const Outline& line : lines) {
+        for (const Contour& line : lines) {
             for (std::size_t i = 1; i < line.size(); ++i)
                 drawn += Capsule({line[i - 1], 0}, {line[i], 0}, kStroke, sides);
         }

@@ -41,7 +41,7 @@ Shape Cloud(int seed) {
 Shape Balloon() {
     constexpr int kGores = 12;
     const Path profile = Curve({{0.22f, -1.3f, 0}, {0.7f, -0.68f, 0}, {1, 0, 0}, {0.75f, 0.7f, 0}, {0, 1, 0}}, 2);
-    Outline outline(profile.begin(), profile.end());
+    Contour outline(profile.begin(), profile.end());
     const Shape gore = Lathe(outline, kGores).Where([](Vec3 centre, Vec3) {
         return centre.z > 0 && std::atan2(centre.z, centre.x) < 2 * kPi / kGores;
     });

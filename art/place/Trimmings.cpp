@@ -12,7 +12,7 @@ float Scatter(int number) {
     return ((bits ^ bits >> 13) & 0xffff) / 65536.f;
 }
 
-Shape Panel(Vec2 size, float proud) { return Quad(size).At(0, size.y / 2, -proud); }
+Shape Panel(Vec2 size, float proud) { return Oblong(size).At(0, size.y / 2, -proud); }
 
 Shape Ledge(Vec3 size) {
     return Box(size).At(0, size.y / 2, -size.z / 2).Where([](Vec3, Vec3 normal) { return normal.z < 0.5f; });
@@ -20,12 +20,12 @@ Shape Ledge(Vec3 size) {
 
 Shape Floor(Vec2 corner, Vec2 oppositeCorner, float level) {
     const Vec2 center = (corner + oppositeCorner) / 2.f;
-    return Quad(glm::abs(oppositeCorner - corner)).Turned(90, 0, 0).At(center.x, level, center.y);
+    return Oblong(glm::abs(oppositeCorner - corner)).Turned(90, 0, 0).At(center.x, level, center.y);
 }
 
-Outline Arch(Vec2 size) {
+Contour Arch(Vec2 size) {
     const float radius = size.x / 2;
-    Outline arch = Arc({0, size.y - radius}, radius, 0, 180, 8);
+    Contour arch = Arc({0, size.y - radius}, radius, 0, 180, 8);
     arch.insert(arch.end(), {{-radius, 0}, {radius, 0}});
     return arch;
 }
@@ -44,7 +44,7 @@ Shape Window(Vec2 size, Color frame, bool lit) {
 
 Shape Valance(float width, int count, Color even, Color odd) {
     const float radius = width / count / 2;
-    Outline scallop = Arc({0, -radius * 0.5f}, radius, 180, 360, 4);
+    Contour scallop = Arc({0, -radius * 0.5f}, radius, 180, 360, 4);
     scallop.insert(scallop.end(), {{radius, 0}, {-radius, 0}});
     const Shape flap = Polygon(scallop).TwoSided();
     Shape valance;

@@ -15,7 +15,7 @@ Shape Ledge(Vec3 size);
 // A level rectangle between two corners given as (x, z).
 Shape Floor(Vec2 corner, Vec2 oppositeCorner, float level = 0);
 // A round-topped opening, from its bottom middle.
-Outline Arch(Vec2 size);
+Contour Arch(Vec2 size);
 
 // With a frame, bars and a sill, from its bottom middle. It is lit, or mirrors the sky.
 Shape Window(Vec2 size, Color frame, bool lit);

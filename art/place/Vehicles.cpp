@@ -64,7 +64,7 @@ Vehicle Build(const Design& design) {
         Ellipsoid({0.14f, 0.08f, 0.05f}, 6).Painted(Glowing(kCrimson)).At(0.55f, 0.7f, -end).Paired(),
     };
     if (design.isTaxi) {
-        const Shape checks = Quad({0.1f, 0.08f}).Row(7, {0.2f, 0, 0});
+        const Shape checks = Oblong({0.1f, 0.08f}).Row(7, {0.2f, 0, 0});
         body += (checks + checks.At(0.1f, -0.08f, 0))
                     .Painted(kCharcoal)
                     .Turned(0, -90, 0)
@@ -88,7 +88,7 @@ std::span<const Vehicle> Vehicles() {
 MeshPtr Wheel() {
     static const MeshPtr mesh = [] {
         const Shape cap{Polygon(Circle(0.21f, 10)).Painted(kIvory),
-                        Quad({0.06f, 0.11f}).Painted(kSlate).At(0, 0.12f, -0.005f).Around(3, kForward)};
+                        Oblong({0.06f, 0.11f}).Painted(kSlate).At(0, 0.12f, -0.005f).Around(3, kForward)};
         return Shape{Extrusion(Circle(kWheelRadius, 12), 0.24f, 0.05f).Painted(kCharcoal),
                      cap.At(0, 0, -0.125f).Around(2)}
             .Turned(0, 90, 0)

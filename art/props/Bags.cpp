@@ -16,7 +16,7 @@ Shape Suitcase(Color leather) {
     const Shape strap{RoundedBox({0.05f, 0.432f, 0.212f}, 0.03f, 1).Painted(kWalnut),
                       Box({0.07f, 0.05f, 0.222f}).Painted(kBrass).At(0, 0.1f, 0)};
     const Shape stickers{Polygon(Circle(0.055f, 10)).Painted(kMint).At(-0.05f, 0.06f, 0),
-                         Quad({0.13f, 0.08f}).Turned(0, 0, 15).Painted(kIvory).At(0.04f, -0.08f, 0),
+                         Oblong({0.13f, 0.08f}).Turned(0, 0, 15).Painted(kIvory).At(0.04f, -0.08f, 0),
                          Polygon(Star(5, 0.05f, 0.024f)).Painted(kLemon).At(0.075f, 0.08f, 0)};
     return Shape{RoundedBox({0.62f, 0.42f, 0.2f}, 0.04f).Painted(Glossy(leather, 0.25f)).Creased(0.8f),
                  strap.At(0.19f, 0, 0).Paired(), stickers.At(0, 0, -0.102f),
@@ -50,7 +50,7 @@ Shape Holdall(Color canvas) {
             Box({0.13f, 0.012f, 0.01f}).Painted(kBrass).At(0, 0.205f, -0.16f)};
 }
 
-Outline ShirtOutline() {
+Contour ShirtOutline() {
     return {{-0.5f, -0.7f}, {0.5f, -0.7f},  {0.5f, 0.2f}, {0.8f, 0},  {1, 0.35f},   {0.4f, 0.75f},
             {0, 0.55f},     {-0.4f, 0.75f}, {-1, 0.35f},  {-0.8f, 0}, {-0.5f, 0.2f}};
 }

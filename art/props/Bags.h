@@ -11,6 +11,6 @@ Shape Holdall(Color canvas);
 Shape BagHandle();
 
 // What is packed in them: a shirt, two units across.
-Outline ShirtOutline();
+Contour ShirtOutline();
 
 }  // namespace art

@@ -9,7 +9,7 @@ using namespace palette;
 
 MeshPtr Bee() {
     static const MeshPtr mesh = [] {
-        const Outline profile = Arc({}, 0.048f, -90, 90, 7);
+        const Contour profile = Arc({}, 0.048f, -90, 90, 7);
         Shape body;
         for (std::size_t band = 0; band + 1 < profile.size(); ++band) {
             const bool isDark = band == 1 || band == 3;

@@ -61,7 +61,7 @@ Shape Poison() {
         (Ellipsoid({0.34f, 0.3f, 0.08f}, 10) + RoundedBox({0.32f, 0.3f, 0.1f}, 0.05f, 1).At(0, -0.27f, 0))
             .Painted(Glowing(kIvory, 0.4f)),
         Polygon(Circle(0.075f, 8)).Painted(kCharcoal).At(0.135f, -0.02f, -0.085f).Paired(),
-        Quad({0.025f, 0.12f}).Painted(kCharcoal).Row(2, {0.11f, 0, 0}).At(0, -0.36f, -0.06f),
+        Oblong({0.025f, 0.12f}).Painted(kCharcoal).Row(2, {0.11f, 0, 0}).At(0, -0.36f, -0.06f),
     };
     const Shape flask =
         Lathe({{0, -1}, {0.45f, -1}, {0.7f, -0.7f}, {0.76f, -0.3f}, {0.6f, 0.1f}, {0.24f, 0.38f}, {0.22f, 0.7f}}, 14);
@@ -135,7 +135,7 @@ Shape Grenade() {
 }
 
 Shape Axe() {
-    Outline head = Arc({0.1f, 0}, 0.78f, -40, 40, 5);
+    Contour head = Arc({0.1f, 0}, 0.78f, -40, 40, 5);
     head.insert(head.end(), {{0.25f, 0.2f}, {-0.3f, 0.2f}, {-0.3f, -0.2f}, {0.25f, -0.2f}});
     return Shape{Capsule({0, -1.1f, 0}, {0, 0.9f, 0}, 0.12f, 0.09f, 8).Painted(kHoney),
                  Extrusion(head, 0.24f, 0.06f).Graded(kSteel.color.Shaded(0.75f), kSteel, kRight).At(0, 0.58f, 0)}

@@ -13,7 +13,7 @@ constexpr Color kDarkGold = Rgb(0xb46f0c);
 
 Shape Disc(float radius) { return Polygon(Circle(radius, 48)); }
 
-Shape Facet(Outline corners, std::uint32_t color) { return Polygon(std::move(corners)).Painted(Rgb(color)); }
+Shape Facet(Contour corners, std::uint32_t color) { return Polygon(std::move(corners)).Painted(Rgb(color)); }
 
 Shape Slab(Vec2 size, float radius) { return Polygon(RoundedRectangle(size, radius, 6)); }
 
@@ -41,7 +41,7 @@ Shape Placed(const Shape& piece, float x, float y, float scale, float tilt = 0) 
 
 Shape CoinStack(int count) {
     const auto oval = [](float radius) { return Disc(radius).Scaled({1, 0.4f, 1}); };
-    const Shape rim = oval(1).At(0, -0.28f, 0) + Quad({2, 0.28f}).At(0, -0.14f, 0);
+    const Shape rim = oval(1).At(0, -0.28f, 0) + Oblong({2, 0.28f}).At(0, -0.14f, 0);
     const Shape coin =
         Layered({rim.Painted(kDarkGold).At(0, -0.07f, 0), rim.Graded(Rgb(0xffc93c), Rgb(0xdc8a10), kRight),
                  oval(1).Painted(Rgb(0xffe98c)), oval(0.74f).Graded(Rgb(0xfbc233), Rgb(0xe89a16))});
@@ -68,12 +68,12 @@ Shape Chest(const Shape& piece, Color wood) {
         Placed(piece, 0, 0.55f, 0.74f, 4),
         brass(Slab({4.6f, 2.3f}, 0.3f)).At(0, -1, 0),
         Slab({3.8f, 1.4f}, 0.12f).Graded(wood.Shaded(0.7f), wood).At(0, -1.08f, 0),
-        Quad({3.8f, 0.06f}).Row(2, {0, 0.48f, 0}).Painted(wood.Shaded(0.5f)).At(0, -1.08f, 0),
+        Oblong({3.8f, 0.06f}).Row(2, {0, 0.48f, 0}).Painted(wood.Shaded(0.5f)).At(0, -1.08f, 0),
         Slab({4.9f, 0.5f}, 0.2f).Painted(kDarkGold).At(0, -0.16f, 0),
         brass(Slab({4.9f, 0.5f}, 0.2f)).At(0, -0.06f, 0),
         Slab({1, 1.15f}, 0.3f).Painted(kDarkGold).At(0, -0.6f, 0),
         brass(Slab({0.9f, 1.05f}, 0.26f)).At(0, -0.52f, 0),
-        (Disc(0.16f) + Quad({0.13f, 0.34f}).At(0, -0.2f, 0)).Painted(Rgb(0x4a2c05)).At(0, -0.42f, 0),
+        (Disc(0.16f) + Oblong({0.13f, 0.34f}).At(0, -0.2f, 0)).Painted(Rgb(0x4a2c05)).At(0, -0.42f, 0),
         Placed(Glint(), 1.5f, 1.75f, 0.6f) + Placed(Glint(), -1.5f, 1.45f, 0.36f),
     });
 }

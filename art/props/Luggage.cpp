@@ -28,7 +28,7 @@ Shape Belt() {
 }
 
 Shape RadiationSign() {
-    Outline blade = Arc({}, 0.088f, 60, 120, 3);
+    Contour blade = Arc({}, 0.088f, 60, 120, 3);
     blade.insert(blade.end(), {{-0.014f, 0.026f}, {0.014f, 0.026f}});
     return {Extrusion(Circle(0.108f), 0.01f).Painted(Glowing(kLemon, 0.3f)),
             (Polygon(blade).Around(3, kForward) + Polygon(Circle(0.017f, 8))).Painted(kCharcoal).At(0, 0, -0.007f)};
@@ -64,7 +64,7 @@ Shape HarmlessContents() {
     const Shape shirt = Polygon(ShirtOutline()).Scaled(0.1f);
     const Shape sock =
         Polygon({{0, 0.07f}, {0, -0.01f}, {-0.05f, -0.04f}, {-0.035f, -0.07f}, {0.04f, -0.035f}, {0.04f, 0.07f}});
-    const Shape comb = Quad({0.16f, 0.02f}) + Quad({0.01f, 0.04f}).Row(8, {0.021f, 0, 0}).At(0, -0.03f, 0);
+    const Shape comb = Oblong({0.16f, 0.02f}) + Oblong({0.01f, 0.04f}).Row(8, {0.021f, 0, 0}).At(0, -0.03f, 0);
     return Shape{shirt.Scaled(1.2f).Turned(0, 0, 12).At(-0.2f, 0.1f, 0),
                  sock.Row(2, {0.07f, 0.01f, 0}).At(0.23f, 0.11f, 0), comb.Turned(0, 0, -14).At(-0.2f, -0.13f, 0),
                  shirt.Turned(0, 0, -18).At(0.2f, -0.12f, 0)}
@@ -87,7 +87,7 @@ MeshPtr Bag(int index) {
 
 MeshPtr ScannedBag() {
     static const MeshPtr mesh = [] {
-        const Outline side = RoundedRectangle({0.74f, 0.52f}, 0.07f);
+        const Contour side = RoundedRectangle({0.74f, 0.52f}, 0.07f);
         const Shape shell = Extrusion(side, 0.18f).Where([](Vec3, Vec3 normal) { return normal.z > -0.5f; });
         return Shape{
             shell.Painted(Glowing(kBlue, 0.5f)),

@@ -54,7 +54,7 @@ TexturePtr SmellIcon() {
         Disc(0.38f, 0, -0.52f),
         Disc(0.28f, 0.42f, -0.62f).Paired(),
         Disc(0.2f, 0.75f, -0.7f).Paired(),
-        Quad({1.5f, 0.2f}).At(0, -0.8f, 0),
+        Oblong({1.5f, 0.2f}).At(0, -0.8f, 0),
     });
     return icon;
 }
@@ -64,7 +64,7 @@ TexturePtr NotHumanIcon() {
         Polygon(Teardrop(0.74f, 1.1f)).Turned(0, 0, 180),
         (Tube({{0.3f, 0.6f, 0}, {0.55f, 0.95f, 0}}, 0.045f) + Disc(0.12f, 0.57f, 0.98f)).Paired(),
         Hole(Disc(0.22f, 0, 0).Scaled({1, 0.5f, 1}).Turned(0, 0, 35).At(0.33f, -0.05f, 0).Paired() +
-             Quad({0.16f, 0.02f}).At(0, -0.6f, 0)),
+             Oblong({0.16f, 0.02f}).At(0, -0.6f, 0)),
     });
     return icon;
 }
@@ -72,7 +72,7 @@ TexturePtr NotHumanIcon() {
 TexturePtr BombIcon() {
     static const TexturePtr icon = Stencil({
         Disc(0.7f, -0.15f, -0.25f),
-        Quad({0.4f, 0.3f}).Turned(0, 0, -35).At(0.27f, 0.36f, 0),
+        Oblong({0.4f, 0.3f}).Turned(0, 0, -35).At(0.27f, 0.36f, 0),
         Tube(Curve({{0.3f, 0.4f, 0}, {0.48f, 0.68f, 0}, {0.7f, 0.72f, 0}}), 0.045f),
         Polygon(Star(7, 0.27f, 0.11f)).At(0.78f, 0.76f, 0),
         Hole(Tube(Curve({{-0.62f, -0.25f, 0}, {-0.5f, 0.07f, 0}, {-0.2f, 0.22f, 0}}), 0.035f)),
@@ -83,7 +83,7 @@ TexturePtr BombIcon() {
 TexturePtr BeeIcon() {
     static const TexturePtr icon = Stencil({
         Polygon(Teardrop(0.38f, 0.95f)).Turned(0, 0, 180).At(0, -0.05f, 0),
-        Hole(Quad({0.8f, 0.08f}).Row(2, {0, 0.28f, 0}).At(0, -0.3f, 0)),
+        Hole(Oblong({0.8f, 0.08f}).Row(2, {0, 0.28f, 0}).At(0, -0.3f, 0)),
         SetOff(Disc(0.27f, 0, 0.5f) + Tube({{0.1f, 0.7f, 0}, {0.3f, 0.98f, 0}}, 0.035f).Paired()),
         SetOff(Disc(0.4f, 0, 0).Scaled({1, 0.58f, 1}).Turned(0, 0, 18).At(0.66f, 0.2f, 0).Paired()),
     });

@@ -18,7 +18,8 @@ Shape Gingham(const std::function<Vec3(Vec3)>& drape) {
     for (int row = 0; row < kChecks; ++row) {
         for (int column = 0; column < kChecks; ++column) {
             const Vec3 center = (Vec3(column, row, 0) - Vec3(kChecks / 2, kChecks / 2, 0)) / float(kChecks);
-            cloth += Quad(Vec2(1.f / kChecks)).At(center).Painted(Lerp(kIvory, kBlue, (row % 2 + column % 2) * 0.42f));
+            cloth +=
+                Oblong(Vec2(1.f / kChecks)).At(center).Painted(Lerp(kIvory, kBlue, (row % 2 + column % 2) * 0.42f));
         }
     }
     return cloth.Turned(90, 0, 0).Warped(drape).TwoSided();

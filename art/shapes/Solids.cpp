@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/gtx/spline.hpp>
+#include <iterator>
 #include <numeric>
 
 namespace art {
@@ -41,10 +42,10 @@ void ForCornerNormals(Vec2 before, Vec2 after, Add add) {
     add(after);
 }
 
-void MakeAnticlockwise(Outline& outline) {
+void MakeAnticlockwise(Contour& contour) {
     float area = 0;
-    for (std::size_t i = 0; i < outline.size(); ++i) area += Cross(outline[i], outline[(i + 1) % outline.size()]);
-    if (area < 0) std::ranges::reverse(outline);
+    for (std::size_t i = 0; i < contour.size(); ++i) area += Cross(contour[i], contour[(i + 1) % contour.size()]);
+    if (area < 0) std::ranges::reverse(contour);
 }
 
 Vec3 AnyPerpendicular(Vec3 direction) {
@@ -53,13 +54,13 @@ Vec3 AnyPerpendicular(Vec3 direction) {
 
 }  // namespace
 
-Shape Quad(Vec2 size) {
+Shape Oblong(Vec2 size) {
     return Sheet(1, 1, [size](float u, float v) { return Vec3((Vec2(u, v) - 0.5f) * size, 0); });
 }
 
 Shape Box(Vec3 size) {
     static const Shape cube = [] {
-        const Shape side = Quad({1, 1}).At(0, 0, -0.5f);
+        const Shape side = Oblong({1, 1}).At(0, 0, -0.5f);
         return Shape{side.Around(4), side.Turned(90, 0, 0), side.Turned(-90, 0, 0)};
     }();
     return cube.Scaled(size);
@@ -92,7 +93,7 @@ Shape RoundedBox(Vec3 size, float radius, int steps) {
     return Stitched(std::move(mesh), 4 * (steps + 1), true);
 }
 
-Shape Lathe(const Outline& profile, int sides) {
+Shape Lathe(const Contour& profile, int sides) {
     Mesh mesh;
     for (std::size_t i = 0; i < profile.size(); ++i) {
         const bool first = i == 0, last = i + 1 == profile.size();
@@ -111,7 +112,7 @@ Shape Lathe(const Outline& profile, int sides) {
 }
 
 Shape Cone(float bottomRadius, float topRadius, float height, int sides) {
-    Outline profile{{0, 0}, {bottomRadius, 0}, {topRadius, height}, {0, height}};
+    Contour profile{{0, 0}, {bottomRadius, 0}, {topRadius, height}, {0, height}};
     profile.erase(std::unique(profile.begin(), profile.end()), profile.end());
     return Lathe(profile, sides);
 }
@@ -128,7 +129,7 @@ Shape Capsule(Vec3 from, Vec3 to, float fromRadius, float toRadius, int sides) {
     const float length = glm::distance(from, to);
     const float waist = glm::degrees(std::asin(std::clamp((fromRadius - toRadius) / length, -0.9f, 0.9f)));
     const int steps = std::max(2, sides / 3);
-    Outline profile = Arc({}, fromRadius, -90, waist, steps);
+    Contour profile = Arc({}, fromRadius, -90, waist, steps);
     std::ranges::copy(Arc({0, length}, toRadius, waist, 90, steps), std::back_inserter(profile));
     return Lathe(profile, sides).Turned(Quat(kUp, (to - from) / length)).At(from);
 }
@@ -183,27 +184,27 @@ Shape Tube(const Path& path, const std::vector<float>& radii, int sides) {
 
 Shape Tube(const Path& path, float radius, int sides) { return Tube(path, std::vector{radius}, sides); }
 
-Shape Hoop(const Outline& outline, float radius, int sides) {
+Shape Hoop(const Contour& contour, float radius, int sides) {
     // It starts and ends in the middle of an edge, where the two ends meet squarely.
-    const Vec3 seam((outline.front() + outline.back()) / 2.f, 0);
+    const Vec3 seam((contour.front() + contour.back()) / 2.f, 0);
     Path path{seam};
-    for (const Vec2& point : outline) path.emplace_back(point, 0);
+    for (const Vec2& point : contour) path.emplace_back(point, 0);
     path.push_back(seam);
     return Tube(path, radius, sides);
 }
 
 // By clipping ears.
-Shape Polygon(Outline outline) {
-    MakeAnticlockwise(outline);
+Shape Polygon(Contour contour) {
+    MakeAnticlockwise(contour);
     Mesh mesh;
-    for (const Vec2& point : outline) mesh.vertices.push_back({Vec3(point, 0), -kForward});
-    std::vector<std::uint32_t> left(outline.size());
+    for (const Vec2& point : contour) mesh.vertices.push_back({Vec3(point, 0), -kForward});
+    std::vector<std::uint32_t> left(contour.size());
     std::iota(left.begin(), left.end(), 0);
     for (std::size_t i = 0, misses = 0; left.size() >= 3; i %= left.size()) {
         const std::size_t tip = (i + 1) % left.size(), end = (i + 2) % left.size();
-        const Vec2 a = outline[left[i]], b = outline[left[tip]], c = outline[left[end]];
+        const Vec2 a = contour[left[i]], b = contour[left[tip]], c = contour[left[end]];
         const auto isInside = [&](std::uint32_t other) {
-            const Vec2 p = outline[other];
+            const Vec2 p = contour[other];
             return p != a && p != b && p != c && Cross(b - a, p - a) >= 0 && Cross(c - b, p - b) >= 0 &&
                    Cross(a - c, p - c) >= 0;
         };
@@ -220,16 +221,16 @@ Shape Polygon(Outline outline) {
     return Shape(std::move(mesh));
 }
 
-Shape Extrusion(Outline outline, float depth, float bevel) {
-    MakeAnticlockwise(outline);
-    const std::size_t count = outline.size();
-    Outline face;
-    std::vector<std::array<Vec2, 3>> rim;  // The point on the outline, the one on the face, and the normal.
+Shape Extrusion(Contour contour, float depth, float bevel) {
+    MakeAnticlockwise(contour);
+    const std::size_t count = contour.size();
+    Contour face;
+    std::vector<std::array<Vec2, 3>> rim;  // The point on the contour, the one on the face, and the normal.
     for (std::size_t i = 0; i < count; ++i) {
-        const Vec2 before = Outward(outline[(i + count - 1) % count], outline[i]);
-        const Vec2 after = Outward(outline[i], outline[(i + 1) % count]);
-        face.push_back(outline[i] - (before + after) * bevel / std::max(0.3f, 1 + glm::dot(before, after)));
-        ForCornerNormals(before, after, [&](Vec2 normal) { rim.push_back({outline[i], face[i], normal}); });
+        const Vec2 before = Outward(contour[(i + count - 1) % count], contour[i]);
+        const Vec2 after = Outward(contour[i], contour[(i + 1) % count]);
+        face.push_back(contour[i] - (before + after) * bevel / std::max(0.3f, 1 + glm::dot(before, after)));
+        ForCornerNormals(before, after, [&](Vec2 normal) { rim.push_back({contour[i], face[i], normal}); });
     }
     const float half = depth / 2;
     Mesh wall;
@@ -260,8 +261,8 @@ Path Wave(float amplitude, float height) {
     return wave;
 }
 
-Outline Arc(Vec2 centre, float radius, float from, float to, int steps) {
-    Outline arc;
+Contour Arc(Vec2 centre, float radius, float from, float to, int steps) {
+    Contour arc;
     for (int i = 0; i <= steps; ++i) {
         const float angle = glm::radians(Lerp(from, to, float(i) / steps));
         arc.push_back(centre + Vec2(std::cos(angle), std::sin(angle)) * radius);
@@ -269,28 +270,28 @@ Outline Arc(Vec2 centre, float radius, float from, float to, int steps) {
     return arc;
 }
 
-Outline Circle(float radius, int sides) { return Arc({}, radius, 90, 450 - 360.f / sides, sides - 1); }
+Contour Circle(float radius, int sides) { return Arc({}, radius, 90, 450 - 360.f / sides, sides - 1); }
 
-Outline RoundedRectangle(Vec2 size, float radius, int steps) {
+Contour RoundedRectangle(Vec2 size, float radius, int steps) {
     const Vec2 core = size / 2.f - radius;
-    Outline outline;
+    Contour contour;
     float angle = 0;
     for (const Vec2& corner : {Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1), Vec2(1, -1)}) {
-        std::ranges::copy(Arc(core * corner, radius, angle, angle + 90, steps), std::back_inserter(outline));
+        std::ranges::copy(Arc(core * corner, radius, angle, angle + 90, steps), std::back_inserter(contour));
         angle += 90;
     }
-    return outline;
+    return contour;
 }
 
-Outline Star(int points, float outerRadius, float innerRadius) {
-    Outline star = Circle(1, points * 2);
+Contour Star(int points, float outerRadius, float innerRadius) {
+    Contour star = Circle(1, points * 2);
     for (std::size_t i = 0; i < star.size(); ++i) star[i] *= i % 2 ? innerRadius : outerRadius;
     return star;
 }
 
-Outline Teardrop(float radius, float tipHeight) {
+Contour Teardrop(float radius, float tipHeight) {
     const float shoulder = glm::degrees(std::asin(radius / tipHeight));
-    Outline drop = Arc({}, radius, 180 - shoulder, 360 + shoulder, 12);
+    Contour drop = Arc({}, radius, 180 - shoulder, 360 + shoulder, 12);
     drop.emplace_back(0, tipHeight);
     return drop;
 }

@@ -6,8 +6,8 @@
 // round thing, and over a rounded edge.
 namespace art {
 
-// Points in a plane: a lathe's profile as (radius, height), or a flat outline as (x, y).
-using Outline = std::vector<Vec2>;
+// Points in a plane: a lathe's profile as (radius, height), or a flat contour as (x, y).
+using Contour = std::vector<Vec2>;
 using Path = std::vector<Vec3>;
 
 // Centred on the origin.
@@ -19,20 +19,20 @@ Shape Ellipsoid(Vec3 radii, int sides = 12);
 // Lies flat, around the y axis.
 Shape Torus(float radius, float thickness, int sides = 16, int tubeSides = 6);
 // Faces -z, so that it is seen by someone who looks along +z. Its texture coordinates run from the top left.
-Shape Quad(Vec2 size);
-// Faces -z. The outline may be concave, and may run either way round.
-Shape Polygon(Outline outline);
-// An outline in the x-y plane, given a depth along z. The bevel is cut from both rims.
-Shape Extrusion(Outline outline, float depth, float bevel = 0);
-// A closed tube along an outline in the x-y plane.
-Shape Hoop(const Outline& outline, float radius, int sides = 6);
+Shape Oblong(Vec2 size);
+// Faces -z. The contour may be concave, and may run either way round.
+Shape Polygon(Contour contour);
+// A contour in the x-y plane, given a depth along z. The bevel is cut from both rims.
+Shape Extrusion(Contour contour, float depth, float bevel = 0);
+// A closed tube along a contour in the x-y plane.
+Shape Hoop(const Contour& contour, float radius, int sides = 6);
 
 // Standing on the origin, along +y.
 Shape Cylinder(float radius, float height, int sides = 12);
 Shape Cone(float bottomRadius, float topRadius, float height, int sides = 12);
 Shape Dome(float radius, int sides = 12);
 // The profile runs from the bottom up, and is closed where its radius is 0. Corners above 50 degrees stay sharp.
-Shape Lathe(const Outline& profile, int sides = 12);
+Shape Lathe(const Contour& profile, int sides = 12);
 
 // Between points.
 Shape Block(Vec3 corner, Vec3 oppositeCorner);
@@ -51,11 +51,11 @@ Path Curve(const Path& points, int steps = 4);
 // Upright and centred: a turn and a half of a sine wave.
 Path Wave(float amplitude, float height);
 // Anticlockwise from +x, in degrees, with both ends.
-Outline Arc(Vec2 centre, float radius, float from, float to, int steps);
-Outline Circle(float radius, int sides = 16);
-Outline RoundedRectangle(Vec2 size, float radius, int steps = 3);
-Outline Star(int points, float outerRadius, float innerRadius);
+Contour Arc(Vec2 centre, float radius, float from, float to, int steps);
+Contour Circle(float radius, int sides = 16);
+Contour RoundedRectangle(Vec2 size, float radius, int steps = 3);
+Contour Star(int points, float outerRadius, float innerRadius);
 // Round about the origin, with its tip straight above.
-Outline Teardrop(float radius, float tipHeight);
+Contour Teardrop(float radius, float tipHeight);
 
 }  // namespace art

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <new>
 #include <string>
+#include <string_view>
 
 namespace {
 

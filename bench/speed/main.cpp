@@ -1,5 +1,6 @@
 // Plays the game from its launch, off screen at 1280 x 720, and prints one "name value" line for each figure.
 
+#include <algorithm>
 #include <cstdio>
 
 #include "bench/speed/Meters.h"

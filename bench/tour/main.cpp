@@ -1,5 +1,6 @@
 // Plays the game with the test player, off screen, and writes a picture of each moment worth seeing.
 
+#include <algorithm>
 #include <cstdio>
 
 #include "bench/tour/Tour.h"

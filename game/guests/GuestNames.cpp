@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 
 std::vector<std::string> DefaultMaleNames() {
     return {"Aiden",       "Alexander", "Andrew",  "Anthony", "Benjamin", "Brian",    "Caleb",  "Charles",

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 

@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/core/Random.h"
 #include "platform/backend/Storyboards.h"
 

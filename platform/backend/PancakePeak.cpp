@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "platform/backend/Storyboards.h"
 
 // Pancakes drop on a swaying stack that grows past the hills.

@@ -97,7 +97,7 @@ constexpr ErrandRow kErrands[] = {
 
 // The arrow stands on a disc, because the entrance behind it is all gold.
 art::Shape Pointer() {
-    const art::Outline arrow{{0, -0.17}, {0.15, 0}, {0.06, 0}, {0.06, 0.15}, {-0.06, 0.15}, {-0.06, 0}, {-0.15, 0}};
+    const art::Contour arrow{{0, -0.17}, {0.15, 0}, {0.06, 0}, {0.06, 0.15}, {-0.06, 0.15}, {-0.06, 0}, {-0.15, 0}};
     return {art::Extrusion(art::Circle(0.28f, 32), 0.04f).Painted(art::Glowing(theme::kCream)),
             art::Extrusion(art::Circle(0.245f, 32), 0.06f).Painted(art::Glowing(theme::kDeepTeal)),
             art::Extrusion(arrow, 0.08f).Painted(art::Glowing(theme::kGold))};

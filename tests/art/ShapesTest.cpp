@@ -28,7 +28,7 @@ int NormalsAgainstTheirTriangles(const Mesh& mesh) {
 }
 
 TEST(Shapes, SolidsAreClosedAndFaceOutwards) {
-    const Outline clockwiseL{{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}};
+    const Contour clockwiseL{{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}};
     const struct {
         const char* name;
         Shape shape;
@@ -53,7 +53,7 @@ TEST(Shapes, SolidsAreClosedAndFaceOutwards) {
 }
 
 TEST(Shapes, AStencilPartsOneColourFromAnotherByAGap) {
-    const TexturePtr stencil = Stencil(Quad({2, 2}) + Quad({1, 1}).Painted(kRed).At(0, 0, -1), 72);
+    const TexturePtr stencil = Stencil(Oblong({2, 2}) + Oblong({1, 1}).Painted(kRed).At(0, 0, -1), 72);
 
     std::vector<int> alphas;
     for (const int x : {0, 10, 18, 36}) alphas.push_back(stencil->Pixels().At(x, 36)[3]);

@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include <algorithm>
+
 #include "engine/core/Application.h"
 #include "engine/input/InputActionAsset.h"
 #include "tests/support/RunTest.h"

@@ -1,5 +1,7 @@
 #include "engine/physics/Physics.h"
 
+#include <algorithm>
+
 #include "engine/animation/Tween.h"
 #include "engine/core/Time.h"
 #include "engine/physics/CharacterController.h"

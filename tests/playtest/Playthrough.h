@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/HeadlessRun.h"
 #include "kit/Generic.h"
 #include "tests/playtest/Player.h"

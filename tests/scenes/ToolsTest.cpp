@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "engine/core/Time.h"
 #include "engine/io/Base64.h"
 #include "engine/io/Png.h"
