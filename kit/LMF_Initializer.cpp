@@ -26,7 +26,7 @@ bool HasEntries(const std::optional<std::vector<T>>& list, std::string_view what
 std::vector<AdPlacements> ToKitPlacements(const std::vector<AdPlacement>& fromBackend) {
     std::vector<AdPlacements> placements;
     placements.reserve(fromBackend.size());
-for (const AdPlacement& placement : fromBackend) {
+    for (const AdPlacement& placement : fromBackend) {
         placements.push_back({placement.IsEnabled,
                               ParseEnum<PlacementNames>(placement.PlacementName).value_or(PlacementNames::MainMenu),
                               static_cast<Networks>(placement.PlacementNetwork)});

@@ -74,7 +74,7 @@ Object& AddHidden(GuestModel& guest, Object& parent, const Part& part) {
 std::vector<Ref<Object>> AddHidden(GuestModel& guest, Object& parent, const std::vector<Part>& parts) {
     std::vector<Ref<Object>> objects;
     objects.reserve(parts.size());
-for (const Part& part : parts) objects.push_back(AddHidden(guest, parent, part));
+    for (const Part& part : parts) objects.push_back(AddHidden(guest, parent, part));
     return objects;
 }
 

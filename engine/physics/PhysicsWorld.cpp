@@ -58,10 +58,10 @@ void PhysicsWorld::Advance(float seconds) {
         return;
     }
     secondsOwed += seconds;
-while (secondsOwed >= kStepSeconds) {
-Step();
-secondsOwed -= kStepSeconds;
-}
+    while (secondsOwed >= kStepSeconds) {
+        Step();
+        secondsOwed -= kStepSeconds;
+    }
     ForEachFreeBody([this](FreeBody& body) {
         body.FollowObject();
         body.Show(static_cast<float>(secondsOwed / kStepSeconds));

@@ -15,7 +15,7 @@ constexpr float kFollowRate = 7, kZoomRate = 12;
 void VirtualCamera::DriveMainCamera() {
     VirtualCamera* driver = Enabled().Newest();
     if (!driver) return;
-const Ref<Camera> camera = Camera::Main();
+    const Ref<Camera> camera = Camera::Main();
     if (!camera) return;
 
     // Real time: the view must also settle while the game is paused.
