@@ -1,9 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <unordered_map>
 
-// Keeps an Upload for each shared Source, for as long as the source lives.
+#include "engine/core/SceneManager.h"
+
+// Keeps an Upload for each shared Source, for as long as the source and the scene live. Much art lives for the whole
+// process, and what the menus showed need not weigh on the shift.
 template <class Source, class Upload>
 class UploadCache {
 public:
@@ -20,6 +24,8 @@ public:
     }
 
     void ReleaseUnused() {
+        if (scene != SceneManager::ActiveName()) entries.clear();
+        scene = SceneManager::ActiveName();
         std::erase_if(entries, [](const auto& entry) { return entry.second.source.expired(); });
     }
 
@@ -30,4 +36,5 @@ private:
     };
 
     std::unordered_map<const Source*, Entry> entries;
+    std::string scene;
 };
