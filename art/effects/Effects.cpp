@@ -45,9 +45,11 @@ ParticleSystem& Add(Object& object, const Layer& layer) {
     return system;
 }
 
+// From back to front.
 ParticleSystem& AddLayers(Object& object, std::initializer_list<Layer> layers) {
+    ParticleSystem& first = Add(object, *layers.begin());
     for (const Layer& layer : std::span(layers).subspan(1)) Add(object.AddChild("Layer"), layer);
-    return Add(object, *layers.begin());
+    return first;
 }
 
 ParticleSystem& AddConstant(Object& object, const Layer& layer) {
@@ -244,7 +246,7 @@ ParticleSystem& AddKapaw(Object& object) { return AddLayers(object, {Blast(1.1f)
 
 ParticleSystem& AddExplosion(Object& object) {
     return AddLayers(
-        object, {Smoke(kSlate, 10, 2.2f), Smoke(kOrange, 8, 1.6f), Smoke(kLemon, 5, 1.1f), Blast(2.2f), Stars(10, 6)});
+        object, {Smoke(kSlate, 10, 2), Blast(2.2f), Smoke(kOrange, 8, 1.2f), Smoke(kLemon, 5, 0.8f), Stars(10, 6)});
 }
 
 ParticleSystem& AddClothesSwirl(Object& object) {

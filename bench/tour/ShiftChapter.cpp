@@ -34,7 +34,7 @@ void ShiftChapter(Tour& tour) {
     tour.RunFor(3);
     tour.Picture("shift-start");
     player.AwaitGuest();
-    player.AimAt({0.03f, 1.6f, 0});
+    player.AimAt({0.04f, 1.66f, 0});
     tour.Picture("desk");
 
     player.ClearViolations();

@@ -57,7 +57,8 @@ Object& ExplosionTemplate() {
 
 void AddBomb(const Stage& stage, Button& button) {
     Object& hand = AddHand(stage, "Bomb in hand");
-    Object& held = AddModel(hand, "Bomb", art::Bomb(), kUp * (art::kBombRadius + 0.03f));
+    Object& held = AddModel(hand, "Bomb", art::Bomb(), kUp * art::kBombRadius);
+    held.SetLocalScale(Vec3(0.65f));
     art::AddFuseSparks(held.AddChild("Fuse", art::kBombFuseTip));
     hand.Add<Caption>("", "Aim at the guest, and throw");
     hand.Add<BombActionHandler>().AnyEventOnDisable.Wire(button.Owner(), &Object::SetActive, true);
@@ -114,7 +115,7 @@ void AddAdsToDialogs(const GameShell& shell) {
     failed.Add<MrecHandler>();
     failed.Add<PauseOnPanelHandler>();
     Object& carryOn =
-        TextButton(shell.levelFailed.body, "Watch an ad to carry on", {.style = Style::Good, .icon = Icon("video")});
+        TextButton(shell.levelFailed.body, "Carry on for an ad", {.style = Style::Good, .icon = Icon("video")});
     carryOn.Add<VTCheck>().turnOff = failed;
     // The offer hides itself when there is no video, and is made afresh the next time.
     failed.Add<AnyPanelOpenSfx>().disable.Wire(carryOn, &Object::SetActive, true);

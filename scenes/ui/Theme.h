@@ -19,7 +19,7 @@ inline constexpr Color kGem = Rgb(0x6fe0ff);
 inline constexpr Color kBackdrop = kNight.WithAlpha(0.68f);
 inline constexpr Color kSunken = kNight.WithAlpha(0.38f);
 // Behind what stands directly over the world.
-inline constexpr Color kGlass = kNight.WithAlpha(0.72f);
+inline constexpr Color kGlass = kNight.WithAlpha(0.88f);
 
 inline constexpr float kHugeText = 64, kTitleText = 38, kButtonText = 28, kBodyText = 25, kSmallText = 19;
 

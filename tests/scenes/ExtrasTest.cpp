@@ -118,7 +118,7 @@ TEST_F(Extras, WithoutAVideoNothingIsGrantedOrOffered) {
     EXPECT_TRUE(Swarm().Bees_Button->interactable);
     EXPECT_TRUE(Logged("Rewarded video ad not available."));
     FindComponent<LMF_GameController>()->ShowLevelFailed();
-    EXPECT_FALSE(IsShown("Watch an ad to carry on"));
+    EXPECT_FALSE(IsShown("Carry on for an ad"));
 }
 
 TEST_F(Extras, TheIntervalAdCountsDownShowsAndStartsAgainOnceItIsClosed) {
@@ -173,7 +173,7 @@ TEST_F(Extras, NoSubscriptionToTheHubOutlivesTheScene) {
     Await(
         "the interval's request", [&] { return Logged("Showing ad now."); }, 120);
     FindComponent<LMF_GameController>()->ShowLevelFailed();
-    player.Tap("Watch an ad to carry on");
+    player.Tap("Carry on for an ad");
     EXPECT_EQ(subscriptions(), others + 6);
 
     player.Tap("Try again");
@@ -185,12 +185,12 @@ TEST_F(Extras, OnlyAVideoWatchedToItsRewardCarriesOnAFailedShift) {
     BeginShiftWithAds("Challenging");
     const Guest guest = player.AwaitGuest();
     FailTheShift();
-    WatchAVideoFor("Watch an ad to carry on");
+    WatchAVideoFor("Carry on for an ad");
     RunFor(5);
     EXPECT_TRUE(IsShown("LevelFailed"));
     EXPECT_LT(Time::Scale(), 1);
 
-    player.Tap("Watch an ad to carry on");
+    player.Tap("Carry on for an ad");
     RunFor(platform::FullScreenAd::kSecondsToReward + 0.5);
     player.CloseAd();
     EXPECT_FALSE(IsShown("LevelFailed"));

@@ -100,7 +100,9 @@ void QuadPass::AddRenderer(const View& view, QuadRenderer& renderer) {
     // leave pictures in one plane in the order in which they were shown.
     constexpr float kStepsPerMetre = 2000;
     const Vec3 normal = glm::cross(Normalized(quads[first].right), Normalized(quads[first].up));
-    const float distance = std::round(std::abs(glm::dot(bounds.Center() - view.eye, normal)) * kStepsPerMetre);
+    // The layers of an effect share a place, and so keep their order however their particles fly.
+    const Vec3 place = style.facesCamera ? renderer.Owner().Position() : bounds.Center();
+    const float distance = std::round(std::abs(glm::dot(place - view.eye, normal)) * kStepsPerMetre);
     groups.push_back({style, layer, first, quads.size(), distance});
 }
 
