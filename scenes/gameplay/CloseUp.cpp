@@ -5,6 +5,7 @@
 #include "game/ui/AnyPanelOpenSfx.h"
 #include "game/ui/LookAtNpcEndHandler.h"
 #include "game/ui/PassportCheckActionHandler.h"
+#include "scenes/Watch.h"
 #include "scenes/gameplay/Hud.h"
 #include "scenes/ui/Builders.h"
 
@@ -31,6 +32,16 @@ Widget<Label> AddField(Object& column, std::string_view heading) {
         .Named(std::string(heading));
 }
 
+// Says in a word what the colour of the writing says.
+void AddVerdict(Object& book, Ref<Label> name) {
+    for (const bool forged : {false, true}) {
+        const auto verdict = Row(book, 8).Named(forged ? "Forged" : "Valid").Hidden();
+        Badge(verdict, Icon(forged ? "close" : "check"), forged ? kBad : kGood, 32);
+        Text(verdict, forged ? "Forged: turn this guest away" : "Valid", {.size = kSmallText + 2, .bold = true});
+        ShowWhile(book, verdict, [name, forged] { return (name->color == kRed) == forged; });
+    }
+}
+
 Object& AddPassport(const Stage& stage, Object& panel) {
     const auto book = Column(panel, 10).Pin(Anchor::kLeft, {kMargin + 8, 0}).Named("Passport").Hidden();
     Ground(book, kCover, 22, {12, 12}).shadow = {kNight.WithAlpha(0.5f), {0, -6}, 22};
@@ -49,7 +60,7 @@ Object& AddPassport(const Stage& stage, Object& panel) {
     passport.nameNpc = AddField(fields, "NAME");
     passport.ageNpc = AddField(fields, "AGE");
     passport.genderNpc = AddField(fields, "GENDER");
-    Text(book, "Red writing means a forged passport.", {.size = 17, .color = kPage});
+    AddVerdict(book, passport.nameNpc);
 
     auto& sounds = book.Owner().Add<AnyPanelOpenSfx>();
     stage.PlayOn(sounds.enable, Sound::CameraShutter);
