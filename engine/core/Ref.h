@@ -89,7 +89,9 @@ public:
     }
     Handle GetHandle() const { return handle; }
 
-    friend bool operator==(const Ref& a, const Ref& b) { return detail::Resolve(a.handle) == detail::Resolve(b.handle); }
+    friend bool operator==(const Ref& a, const Ref& b) {
+        return detail::Resolve(a.handle) == detail::Resolve(b.handle);
+    }
 
 private:
     Handle handle;
