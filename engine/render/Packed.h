@@ -13,7 +13,7 @@ public:
     Packed(const T& value = {}) {
         constexpr float kLeast = std::numeric_limits<Integer>::min(), kMost = std::numeric_limits<Integer>::max();
         Floats numbers;
-        std::memcpy(numbers.data(), &value, sizeof value);
+        std::memcpy(numbers.data(), static_cast<const void*>(&value), sizeof value);
         std::ranges::transform(numbers, steps.begin(), [&](float number) {
             return static_cast<Integer>(std::clamp(number * StepsPerUnit + (number < 0 ? -0.5f : 0.5f), kLeast, kMost));
         });
@@ -28,7 +28,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t kCount = sizeof(T) / sizeof(float);
+    static constexpr std::size_t kCount = sizeof(T) / sizeof(float);  // NOLINT(bugprone-sizeof-expression)
     using Floats = std::array<float, kCount>;
 
     std::array<Integer, kCount> steps;

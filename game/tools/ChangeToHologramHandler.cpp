@@ -8,6 +8,7 @@ namespace {
 // Returns the materials that the renderers had.
 std::vector<Material> Replace(const auto& renderers, const Material& material) {
     std::vector<Material> before;
+    before.reserve(renderers.size());
     for (const auto& renderer : renderers) before.push_back(std::exchange(renderer->material, material));
     return before;
 }
