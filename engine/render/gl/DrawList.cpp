@@ -13,6 +13,8 @@ const SkinnedMeshRenderer* AsSkinned(const MeshRenderer& renderer) {
     return dynamic_cast<const SkinnedMeshRenderer*>(&renderer);
 }
 
+bool NeedsPosing(const MeshRenderer& renderer) { return !renderer.mesh->skin.empty() || AsSkinned(renderer); }
+
 const Skeleton* SkeletonOf(const MeshRenderer& renderer) {
     const SkinnedMeshRenderer* skinned = AsSkinned(renderer);
     return skinned ? skinned->skeleton.TryGet() : nullptr;
@@ -108,7 +110,7 @@ void DrawList::AddRenderer(const MeshRenderer& renderer, const View& view, const
     DrawItem item = ItemFor(renderer, seen);
     const bool isVisible = view.frustum.Touches(item.bounds);
     if (isVisible) {
-        if (AsSkinned(renderer)) Pose(item, renderer, *seen);
+        if (NeedsPosing(renderer)) Pose(item, renderer, *seen);
         AddVisible(item, view);
     }
 
@@ -120,7 +122,7 @@ void DrawList::AddRenderer(const MeshRenderer& renderer, const View& view, const
     if (view.detail.movingThingsCastShadows && !isFarFigure && shadowFrustum.Touches(item.bounds)) {
         const MeshPtr& caster = renderer.distantMesh ? renderer.distantMesh : seen;
         if (caster != seen) item = ItemFor(renderer, caster);
-        if (AsSkinned(renderer) && !item.firstPosed) Pose(item, renderer, *caster);
+        if (NeedsPosing(renderer) && !item.firstPosed) Pose(item, renderer, *caster);
         movingCasters.push_back(item);
     } else if (isVisible) {
         AddBlobCaster(renderer, item.bounds);

@@ -10,6 +10,7 @@ class GpuMesh {
 public:
     explicit GpuMesh(const Mesh& mesh);
 
+    // A skinned mesh can only be drawn posed.
     void Draw() const;
     // With positions and normals taken from the PosedVertex elements of `poses`, beginning at `firstVertex`.
     void DrawPosed(const StreamBuffer& poses, std::size_t firstVertex) const;
@@ -21,6 +22,7 @@ public:
     std::vector<Vec3> weldedNormals;
 
 private:
-    GlBuffer vertices, indices;
+    GlBuffer places, paints, indices;
+    GLenum indexType;
     GlVertexArray atRest, posed;
 };
