@@ -1,5 +1,7 @@
 #include "engine/render/gl/SurfacePass.h"
 
+#include <utility>
+
 #include <fmt/core.h>
 
 #include <string>
@@ -21,6 +23,16 @@ constexpr int kTrianglesPerFlush = 12000, kMultisampledTrianglesPerFlush = 25000
 
 std::string Stage(const char* direction, const char* body) {
     return fmt::format("#define PASSED {}\n{}{}", direction, SurfaceShader::kPassed, body);
+}
+
+// A software rasteriser's other threads stand idle until a flush, and all that they have yet to draw is held in memory.
+// So this stays one flush ahead of them, and no more. On a phone it would be very dear.
+void FlushInStep(GLsync& latest) {
+    constexpr GLuint64 kPatienceNanoseconds = 1'000'000'000;
+    const GLsync previous = std::exchange(latest, glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+    glFlush();
+    if (previous) glClientWaitSync(previous, 0, kPatienceNanoseconds);
+    glDeleteSync(previous);
 }
 
 }  // namespace
@@ -53,6 +65,7 @@ SurfacePass::Features SurfacePass::FeaturesFor(const DrawItem& item, const View&
 
 void SurfacePass::Draw(View& view, const DrawList& list, const std::vector<DrawItem>& items) {
     int unflushed = 0;
+    GLsync previousFlush = nullptr;
     for (const DrawItem& item : items) {
         const Material& material = *item.material;
         const Features features = FeaturesFor(item, view);
@@ -66,11 +79,11 @@ void SurfacePass::Draw(View& view, const DrawList& list, const std::vector<DrawI
         glUniform1f(variant.shadowLift, item.ignoresOwnShadow ? kOwnShadowDepth : 0);
         list.Draw(item, variant.program, view);
 
-        // A software rasteriser's other threads stand idle until a flush. On a phone it would be very dear.
         unflushed += item.mesh->triangles;
         if (inSoftware && unflushed > (view.detail.samples ? kMultisampledTrianglesPerFlush : kTrianglesPerFlush)) {
-            glFlush();
+            FlushInStep(previousFlush);
             unflushed = 0;
         }
     }
+    glDeleteSync(previousFlush);
 }
