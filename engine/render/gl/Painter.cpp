@@ -12,6 +12,7 @@
 namespace {
 
 constexpr GLuint kScreen = 0;
+constexpr int kRehearsalSide = 12;
 
 GLenum ScreenColorFormat() {
     GLint alphaBits = 0;
@@ -20,12 +21,21 @@ GLenum ScreenColorFormat() {
     return alphaBits > 0 ? GL_RGBA8 : GL_RGB8;
 }
 
-GlFramebuffer BindTarget(const Camera& camera) {
+GlFramebuffer BindTexture(GLuint texture) {
     GlFramebuffer framebuffer;
-    const GLuint texture = PerRun<TextureCache>().Attachment(camera.target);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
     return framebuffer;
+}
+
+GlFramebuffer BindTarget(const Camera& camera) { return BindTexture(PerRun<TextureCache>().Attachment(camera.target)); }
+
+// A driver may compile a shader for the first copy of its kind. That is better done now than inside a photo's frame.
+void RehearseCopyToTarget(const Offscreen& offscreen) {
+    const GlTexture texture;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGB8, kRehearsalSide, kRehearsalSide);
+    offscreen.CopyTo(BindTexture(texture), glm::ivec2(kRehearsalSide));
 }
 
 // The bound framebuffer as RGB, although RGBA is all that OpenGL ES is sure to hand out.
@@ -45,7 +55,10 @@ Bitmap ReadFramebuffer(glm::ivec2 size, bool bottomFirst) {
 struct Painter::Passes {
     void DrawThroughOffscreen(View& view, GLuint destination, GLenum colorFormat) {
         const Offscreen::Format format{view.size, view.detail.samples, colorFormat};
-        if (!offscreen || !offscreen->Suits(format)) offscreen.emplace(format);
+        if (!offscreen || !offscreen->Suits(format)) {
+            offscreen.emplace(format);
+            if (colorFormat == GL_RGB8) RehearseCopyToTarget(*offscreen);
+        }
         world.Draw(view, offscreen->framebuffer);
         offscreen->CopyTo(destination, view.size);
     }
