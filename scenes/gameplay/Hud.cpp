@@ -105,8 +105,10 @@ void AddHints(const Stage& stage, Object& controls) {
     const auto plate = Row(controls).Pin(Anchor::kBottom, {0, kBannerHeight}).Named("Hint").Hidden();
     Ground(plate, kGlass, Image::kRound, {18, 6}).raycastTarget = false;
     const Ref<Label> hint = Text(plate, "", {.size = kSmallText + 2, .bold = true});
-    EveryFrame(controls, [hub = Ref(stage.hub), aim = Ref(stage.aim), plate = Ref<Object>(plate), hint] {
-        const std::string_view text = CurrentHint(*hub, *aim, hub->mainCamera->Rotation() != Quat());
+    EveryFrame(controls, [hub = Ref(stage.hub), aim = Ref(stage.aim), plate = Ref<Object>(plate), hint,
+                          hasLooked = false]() mutable {
+        hasLooked = hasLooked || hub->mainCamera->Rotation() != Quat();
+        const std::string_view text = CurrentHint(*hub, *aim, hasLooked);
         plate->SetActive(!text.empty());
         hint->SetText(text);
     });
