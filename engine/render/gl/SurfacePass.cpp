@@ -18,8 +18,7 @@ constexpr float kRimLight = 1.1f;
 constexpr float kOwnShadowDepth = 0.55f;
 // Metres within which shading each pixel shows.
 constexpr float kCloseRange = 4;
-// Multisampled triangles keep the threads busy for longer.
-constexpr int kTrianglesPerFlush = 12000, kMultisampledTrianglesPerFlush = 25000;
+constexpr int kTrianglesPerStep = 25000;
 
 std::string Stage(const char* direction, const char* body) {
     return fmt::format("#define PASSED {}\n{}{}", direction, SurfaceShader::kPassed, body);
@@ -64,7 +63,7 @@ SurfacePass::Features SurfacePass::FeaturesFor(const DrawItem& item, const View&
 }
 
 void SurfacePass::Draw(View& view, const DrawList& list, const std::vector<DrawItem>& items) {
-    int unflushed = 0;
+    int triangles = 0;
     GLsync previousFlush = nullptr;
     for (const DrawItem& item : items) {
         const Material& material = *item.material;
@@ -79,10 +78,14 @@ void SurfacePass::Draw(View& view, const DrawList& list, const std::vector<DrawI
         glUniform1f(variant.shadowLift, item.ignoresOwnShadow ? kOwnShadowDepth : 0);
         list.Draw(item, variant.program, view);
 
-        unflushed += item.mesh->triangles;
-        if (inSoftware && unflushed > (view.detail.samples ? kMultisampledTrianglesPerFlush : kTrianglesPerFlush)) {
+        if (!inSoftware) continue;
+        const int before = std::exchange(triangles, triangles + item.mesh->triangles);
+        const auto hasPassed = [&](int multipleOf) { return before / multipleOf != triangles / multipleOf; };
+        if (hasPassed(kTrianglesPerStep)) {
             FlushInStep(previousFlush);
-            unflushed = 0;
+        } else if (view.detail.samples == 0 && hasPassed(kTrianglesPerStep / 2)) {
+            // Without multisampling the threads run dry twice as soon.
+            glFlush();
         }
     }
     glDeleteSync(previousFlush);
