@@ -104,7 +104,7 @@ void LMF_GameController::SaveRewards(CurrencyTypes currency, int amount) {
 
 void LMF_GameController::UpdateLevel() {
     SaveData& save = SaveData::Instance();
-    // The other modes have a current level too, but have not played it.
-    if (!IsSurvivalMode() && currentLevel == save.Level) save.Level = currentLevel + 1;
+    // Every mode's win counts, on the level that is current.
+    if (currentLevel == save.Level) save.Level = currentLevel + 1;
     LMF_SaveSystem::SaveProgress();
 }

@@ -153,7 +153,7 @@ TEST_F(Modes, SurvivingCompletesOneObjectiveShowsNoNegativeTimeAndEndsWithTheLas
     EXPECT_EQ(Ui().TimerText->color, (Color{1, 0, 0, 1}));
     EXPECT_TRUE(Ui().LevelComplete->IsActive() && Ui().RewardsPanel->IsActive());
     EXPECT_EQ(OnDisk().Coins, 110);
-    EXPECT_EQ(OnDisk().Level, 1) << "Level 1 has not been played.";
+    EXPECT_EQ(OnDisk().Level, 2);
     EXPECT_EQ(AdRequests(PlacementNames::LevelComplete), 2);
 }
 
