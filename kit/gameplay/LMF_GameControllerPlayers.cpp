@@ -27,20 +27,22 @@ void LMF_GameController::SpawnPlayers() {
     if (!HasPlayerAt(currentPlayer - 1)) {
         return Log::Error("Player->{} has not been assigned in the inspector !", currentPlayer);
     }
-    // Every mode asks the current level whether there is a primary player.
+    // Every mode asks the current level whether there is a primary player. Without such a level, only the steps that
+    // have no need of it are taken.
     const LevelData* current = CurrentLevelData();
-    if (!current) return;
-
     const GameMode mode = GameManager::Instance().CurrentGameMode;
-    const LevelData& level = mode == GameMode::SurvivalMode ? SurvivalLevel : *current;
-    if (const int index = current->PrimaryPlayer.PlayerIndex; HasPlayerAt(index)) {
-        SetObjectPosition(Players[currentPlayer - 1].PlayerObject, level.PrimaryPlayer.SpawnPoint);
+    const LevelData* level = mode == GameMode::SurvivalMode ? &SurvivalLevel : current;
+    if (current && HasPlayerAt(current->PrimaryPlayer.PlayerIndex)) {
+        SetObjectPosition(Players[currentPlayer - 1].PlayerObject, level->PrimaryPlayer.SpawnPoint);
         SwitchPlayer(currentPlayer, true);
-    } else {
-        Log::Error("Player at Index->{} has not been assigned in the inspector !", index);
+    } else if (current) {
+        Log::Error("Player at Index->{} has not been assigned in the inspector !", current->PrimaryPlayer.PlayerIndex);
     }
 
-    if (mode != GameMode::SandboxMode) return SpawnSecondaryPlayers(level);
+    if (mode != GameMode::SandboxMode) {
+        if (level) SpawnSecondaryPlayers(*level);
+        return;
+    }
     const auto& [index, place] = SandboxLevel.PrimaryPlayer;
     if (!HasPlayerAt(index)) return Log::Error("Player at Index-> {} does not exist in Players array !", index);
     SetObjectPosition(Players[index].PlayerObject, place);

@@ -175,6 +175,16 @@ TEST_F(Modes, ALevelOutsideTheListIsLoggedAndNothingBegins) {
     }
 }
 
+TEST_F(Modes, WithoutItsLevelASandboxStillPlacesItsPlayer) {
+    const Ref<Object> place = Object::Create("Place", kUp);
+    controller->StartLevel = 3;
+    controller->currentPlayer = 1;
+    controller->SandboxLevel.PrimaryPlayer = {2, place};
+    Begin(GameMode::SandboxMode);
+    EXPECT_TRUE(Logged("Level->3 has not been defined"));
+    EXPECT_EQ(controller->Players[2].PlayerObject->Position(), kUp);
+}
+
 TEST_F(Modes, ARewardWithoutALabelIsLoggedAndStillPaid) {
     Ui().RewardsText.pop_back();
     First().EnableTimer = false;
