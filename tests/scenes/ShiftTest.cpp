@@ -3,6 +3,7 @@
 #include "engine/ui/ChildPlacer.h"
 #include "engine/ui/Label.h"
 #include "game/guests/WrongDecisionHandler.h"
+#include "game/tools/SecurityGuardBehaviour.h"
 #include "kit/save/SaveData.h"
 #include "tests/scenes/DeskTest.h"
 #include "tests/support/Spatial.h"
@@ -109,6 +110,25 @@ TEST_F(Shift, TheGuardPunchesTheGuestOverTheStreetAndReturnsToHisPost) {
     player.CallGuard();
     RunFor(3);
     EXPECT_EQ(TimesHeard("Punch"), 2);
+}
+
+TEST_F(Shift, TheGuardKeepsToHisTimesFromTheCallWhenFramesComeLate) {
+    BeginShift(GameMode::ChallengingMode);
+    player.AwaitGuest();
+    player.hands = Player::Hands::KeyboardAndMouse;
+    player.FocusOn("Guard");
+    const Ref<SkinnedMeshRenderer> figure = FindNamed("Guard")->Get<SecurityGuardBehaviour>()->_meshRenderer;
+    // No step of 1, 1.6, 1.4 and 1 s ends on a frame, so each would be late if timed from the one before.
+    host->frameSeconds = 0.15;
+    player.Press(Key::F);
+    Step(25);
+    EXPECT_TRUE(figure->IsEnabled());
+    Step();
+    EXPECT_FALSE(figure->IsEnabled()) << "4.05 s after the call";
+    Step(6);
+    EXPECT_FALSE(figure->IsEnabled());
+    Step();
+    EXPECT_TRUE(figure->IsEnabled()) << "5.1 s after the call";
 }
 
 TEST_F(Shift, TheThirdWrongAdmissionFailsTheChallenge) {
