@@ -28,11 +28,12 @@ public:
         if (values.erase(std::string(key)) > 0) MarkChanged();
     }
 
-    void Save() {
-        if (!changed) return;
+    bool Save() {
+        if (!changed) return true;
         const std::error_code error = Files::Write(file, Json::Write(values));
         if (error) Log::Error("Could not save the preferences: {}", error.message());
         changed = static_cast<bool>(error);
+        return !changed;
     }
 
 private:
@@ -69,6 +70,6 @@ void SetInt(std::string_view key, int value) { PerRun<Store>().Set(key, Json::To
 
 void SetString(std::string_view key, std::string_view value) { PerRun<Store>().Set(key, Json::ToValue(value)); }
 
-void Save() { PerRun<Store>().Save(); }
+bool Save() { return PerRun<Store>().Save(); }
 
 }  // namespace Preferences

@@ -17,7 +17,7 @@ std::string GetString(std::string_view key);
 void SetInt(std::string_view key, int value);
 void SetString(std::string_view key, std::string_view value);
 
-// Writes the changes now. A failure is logged.
-void Save();
+// Writes the changes now, and tells whether they are on disk. A failure is logged.
+bool Save();
 
 }  // namespace Preferences

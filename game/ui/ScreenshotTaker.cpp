@@ -16,8 +16,8 @@ void Store(const std::string& key, const Camera& camera) {
         Bitmap photo = camera.ReadPixels();
         ScreenshotTaker::FlipTextureHorizontally(photo);
         Preferences::SetString(key, Base64::Encode(Png::Encode(photo)));
-        Preferences::Save();
-        Log::Info("Screenshot saved with key: {}", key);
+        // The photo stays readable in this run even when the disk refuses it.
+        if (Preferences::Save()) Log::Info("Screenshot saved with key: {}", key);
     } catch (const std::exception& failure) {
         Log::Error("Error taking screenshot: {}", failure.what());
     }
