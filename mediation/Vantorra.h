@@ -166,6 +166,8 @@ private:
     Job retryRoutine;
 
     bool isInitiated = false, isInitialized = false;
+    // A failed consent step ends the start-up for the run, even if the form loads later on.
+    bool privacyFlowFailed = false;
     // The chance of an app-open ad at start-up has been used, or is gone with the first scene.
     bool appOpenShownAtfirstStart = false;
     bool pauseBackgroundAds = false;

@@ -74,7 +74,8 @@ void Vantorra::Initialize(const std::optional<ProjectConfig>& projectConfig,
         if (!success) {
             kMediationLog.Error("{}", message);
             RaisePluginInitializeEvent(false, "Privacy flow failed.");
-        } else if (!isInitialized) {
+            privacyFlowFailed = true;
+        } else if (!isInitialized && !privacyFlowFailed) {
             kMediationLog.Info("{}", message);
             RaisePluginInitializeEvent(true, "Privacy flow completed.");
             InitializePlugin(project);

@@ -124,11 +124,16 @@ TEST_F(StartUp, WithoutServerDataNothingStartsEvenWhenItComesLater) {
     EXPECT_THAT(starts, IsEmpty());
 }
 
-TEST_F(StartUp, AConsentErrorStopsEverything) {
+TEST_F(StartUp, AConsentErrorStopsEverythingForTheRun) {
     Consent().load.failNext = 1;
     Initialize();
     RunFor(40);
     EXPECT_TRUE(Logged("Plugin Initialization failed: Privacy flow failed."));
+
+    // The form that the privacy button asks for loads this time, and starts nothing.
+    Ads().ShowConsentDialogue();
+    RunFor(40);
+    EXPECT_TRUE(FindNamed("ConsentForm"));
     EXPECT_FALSE(Ads().IsVTAvailable());
     EXPECT_THAT(starts, IsEmpty());
     EXPECT_THAT(Journal("Firebase"), IsEmpty());
