@@ -1,10 +1,14 @@
 #include "engine/io/Files.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <memory>
+
+#include <fmt/format.h>
 
 #include "engine/host/Host.h"
 #include "engine/io/FileDraft.h"
@@ -20,18 +24,37 @@ bool Exists(const std::filesystem::path& file) {
     return std::filesystem::is_regular_file(file, ignored);
 }
 
-std::optional<std::string> Read(const std::filesystem::path& file) {
-    if (!Exists(file)) return std::nullopt;
+Reading ReadWhole(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(file, error);
+    if (status.type() == std::filesystem::file_type::not_found) return {};
+    if (error) return {.error = error};
+    if (status.type() != std::filesystem::file_type::regular)
+        return {.error = std::make_error_code(std::errc::is_a_directory)};
+
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> source(std::fopen(file.c_str(), "rb"), std::fclose);
-    if (!source) return std::nullopt;
+    if (!source) return {.error = std::error_code(errno, std::generic_category())};
 
     std::string content;
     std::array<char, 1 << 16> block;
     while (const std::size_t count = std::fread(block.data(), 1, block.size(), source.get())) {
         content.append(block.data(), count);
     }
-    if (std::ferror(source.get())) return std::nullopt;
-    return content;
+    if (std::ferror(source.get())) return {.error = std::make_error_code(std::errc::io_error)};
+    return {.content = std::move(content)};
+}
+
+std::optional<std::string> Read(const std::filesystem::path& file) { return ReadWhole(file).content; }
+
+std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file) {
+    for (int attempt = 1; attempt <= 100; ++attempt) {
+        std::filesystem::path aside = file;
+        aside += attempt == 1 ? ".unreadable" : fmt::format(".unreadable-{}", attempt);
+        // Never over a file that is already there, which may be one set aside before.
+        if (renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
+        if (errno != EEXIST) return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 void Delete(const std::filesystem::path& file) { unlink(file.c_str()); }

@@ -13,7 +13,22 @@ std::filesystem::path InDataFolder(const std::filesystem::path& relative);
 
 // True for a plain file only.
 bool Exists(const std::filesystem::path& file);
+
+// What reading a whole file found. A file that is there but could not be read (a permission, an I/O error, something
+// that is not a plain file) is told apart from one that is not there, so that nobody mistakes it for empty content.
+struct Reading {
+    std::optional<std::string> content;  // The whole file, when it was read.
+    std::error_code error;               // Why a file that is there could not be read.
+
+    bool IsAbsent() const { return !content && !error; }
+};
+Reading ReadWhole(const std::filesystem::path& file);
+// The content, when the file was there and read whole.
 std::optional<std::string> Read(const std::filesystem::path& file);
+
+// Moves a file out of the way under a name beside it that nothing uses yet ("NAME.unreadable", then
+// "NAME.unreadable-2", and so on), so that it is kept and not replaced. Returns the new name, or nothing on failure.
+std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file);
 void Delete(const std::filesystem::path& file);
 
 // Replaces the file in one step, creating its folders: whatever fails and whenever the power goes, the file holds its
