@@ -5,11 +5,13 @@
 #include "game/ads/AdIntervalManager.h"
 #include "game/guests/NpcHotelViolationsHandler.h"
 #include "kit/GameManager.h"
+#include "kit/save/LMF_SaveSystem.h"
 #include "kit/save/SaveData.h"
 #include "mediation/VantorraEvents.h"
 #include "platform/backend/BuiltInBackend.h"
 #include "platform/native/Notifications.h"
 #include "tests/scenes/PlayTest.h"
+#include "tests/support/FileWatch.h"
 
 namespace {
 
@@ -95,6 +97,40 @@ TEST_F(Menus, TheThirdDailyRewardOpensTheLastOfficer) {
         EXPECT_EQ(Eventually([] { return SceneManager::ActiveName() == "LoadingScreen"; }, 2), day == 2);
     }
     EXPECT_EQ(Record().Gems, 5);
+}
+
+// A kill between two writes of one change would leave a price paid for nothing, or goods given for nothing.
+TEST_F(Menus, EachPurchaseAndRewardReachesTheDiskAsOneWrite) {
+    // The answer to a dialog comes a frame later.
+    const auto writes = [this](const std::function<void()>& act) {
+        FileWatch save(LMF_SaveSystem::GetSavePath());
+        act();
+        RunFor(1);
+        return save.Writes();
+    };
+    for (int day = 0; day < 3; ++day) {
+        Launch();
+        host->unixSeconds += 25 * 60 * 60;
+        player.ReachMainMenu();
+        EXPECT_EQ(writes([&] { player.Tap("Claim"); }), 1) << "day " << day + 1;
+        player.Tap("Close");
+    }
+    EXPECT_EQ(Record().Coins, 300);
+    EXPECT_EQ(Record().Gems, 5);
+    EXPECT_EQ(Record().Level, 2);
+
+    TapEach({"Store", "Cufflinks"});
+    EXPECT_EQ(writes([&] { player.Tap("Purchase"); }), 1);
+
+    EXPECT_EQ(Record().Coins, 200);
+    EXPECT_EQ(Record().Gems, 10);
+    TapEach({"Ok", "Close"});
+
+    Record().Coins = 500;
+    TapEach({"Play", "Next"});
+    EXPECT_EQ(writes([&] { player.Tap("Hire"); }), 1);
+    EXPECT_EQ(Record().Coins, 0);
+    EXPECT_TRUE(Record().PlayersData.at(1).isUnlocked);
 }
 
 TEST_F(Menus, ANewcomerMeetsTheAppOpenAdAndNoOtherFullScreenAdBeforeTheFirstGuest) {
