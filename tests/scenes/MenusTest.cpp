@@ -133,6 +133,22 @@ TEST_F(Menus, EachPurchaseAndRewardReachesTheDiskAsOneWrite) {
     EXPECT_TRUE(Record().PlayersData.at(1).isUnlocked);
 }
 
+TEST_F(Menus, AServerTimeFarInTheFutureLocksTheRewardOnlyUntilTheRightTimeIsBack) {
+    Launch();
+    const double rightTime = host->unixSeconds;
+    host->unixSeconds = 253'402'297'199;  // The last second of 9999 in Amsterdam.
+    player.ReachMainMenu();
+    player.ClaimDailyReward();
+    EXPECT_EQ(Record().DailyRewardClaimTime, "9999-12-31T23:59:59");
+
+    Launch();
+    host->unixSeconds = rightTime;
+    player.ReachMainMenu();
+    player.ClaimDailyReward();
+    EXPECT_EQ(Record().Gems, 5);
+    EXPECT_EQ(Record().RewardDay, 3);
+}
+
 TEST_F(Menus, ANewcomerMeetsTheAppOpenAdAndNoOtherFullScreenAdBeforeTheFirstGuest) {
     Launch();
     int appOpenAds = 0, others = 0;
