@@ -2,6 +2,8 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
+#include "engine/host/HeadlessHost.h"
+#include "engine/io/Files.h"
 #include "game/ads/AdIntervalManager.h"
 #include "game/guests/NpcHotelViolationsHandler.h"
 #include "kit/GameManager.h"
@@ -9,6 +11,7 @@
 #include "kit/save/SaveData.h"
 #include "mediation/VantorraEvents.h"
 #include "platform/backend/BuiltInBackend.h"
+#include "platform/consent/ConsentStandIn.h"
 #include "platform/native/Notifications.h"
 #include "tests/scenes/PlayTest.h"
 #include "tests/support/FileWatch.h"
@@ -147,6 +150,43 @@ TEST_F(Menus, AServerTimeFarInTheFutureLocksTheRewardOnlyUntilTheRightTimeIsBack
     player.ClaimDailyReward();
     EXPECT_EQ(Record().Gems, 5);
     EXPECT_EQ(Record().RewardDay, 3);
+}
+
+// With logs off, as players have them. Nothing that the player earned goes with the bad files.
+TEST_F(Menus, EachBadFileOfTheDataFolderIsPutRightWithOneErrorLine) {
+    struct Case {
+        const char* file;
+        std::string text;
+        const char* line;
+        bool setAside;
+    };
+    const Case cases[] = {
+        {"SavedGame.json", "*", "Legacy save file could not be read (it holds no save record)", true},
+        {"Preferences.json", R"({"ConsentState":)", "The preferences could not be read (they are damaged)", true},
+        {"Notifications.json", "[]", "The reminder schedule could not be read (it is damaged)", true},
+        {"ConsentAnswer.txt", "\x1b]0;yes\x07", "The consent answer could not be read (it is no answer)", true},
+        {"CampaignsData.json", "<html>", "The campaign cache cannot be read (it is damaged)", false}};
+    LaunchAndClaim();
+    RunFor(5);
+    for (const Case& each : cases) ASSERT_FALSE(Files::Write(Files::InDataFolder(each.file), each.text));
+
+    Launch();
+    static_cast<platform::ConsentStandIn&>(platform::ConsentSdk::Current()).gdprApplies = true;
+    player.ReachMainMenu();
+    // The cross-promotion starts with the last of the ad networks.
+    EXPECT_TRUE(Eventually([this] { return Logged("The campaign cache"); }, 30));
+    for (const auto& [file, text, line, setAside] : cases) {
+        SCOPED_TRACE(file);
+        EXPECT_EQ(std::ranges::count_if(host->log,
+                                        [line](const HeadlessHost::LogLine& logged) {
+                                            return logged.level == LogLevel::Error &&
+                                                   logged.text.find(line) != std::string::npos;
+                                        }),
+                  1);
+        EXPECT_EQ(Files::Read(Files::InDataFolder(std::string(file) + ".unreadable")),
+                  setAside ? std::optional(text) : std::nullopt);
+    }
+    EXPECT_EQ(Record().Coins, 300);
 }
 
 TEST_F(Menus, ANewcomerMeetsTheAppOpenAdAndNoOtherFullScreenAdBeforeTheFirstGuest) {
