@@ -124,7 +124,6 @@ TEST_F(Menus, EachPurchaseAndRewardReachesTheDiskAsOneWrite) {
 
     TapEach({"Store", "Cufflinks"});
     EXPECT_EQ(writes([&] { player.Tap("Purchase"); }), 1);
-
     EXPECT_EQ(Record().Coins, 200);
     EXPECT_EQ(Record().Gems, 10);
     TapEach({"Ok", "Close"});
@@ -152,7 +151,7 @@ TEST_F(Menus, AServerTimeFarInTheFutureLocksTheRewardOnlyUntilTheRightTimeIsBack
     EXPECT_EQ(Record().RewardDay, 3);
 }
 
-// With logs off, as players have them. Nothing that the player earned goes with the bad files.
+// Error lines, as they print even while logs are off. Nothing that the player earned goes with the bad files.
 TEST_F(Menus, EachBadFileOfTheDataFolderIsPutRightWithOneErrorLine) {
     struct Case {
         const char* file;
