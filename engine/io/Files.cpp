@@ -7,13 +7,34 @@
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 #include <fmt/format.h>
 
+#include "engine/core/PerRun.h"
 #include "engine/host/Host.h"
 #include "engine/io/FileDraft.h"
 
 namespace Files {
+namespace {
+
+struct BadReads {
+    std::optional<std::filesystem::path> failingFile;
+};
+
+// The name it went to, or why it could not go.
+std::pair<std::optional<std::filesystem::path>, std::error_code> Rename(const std::filesystem::path& file) {
+    for (int attempt = 1; attempt <= 100; ++attempt) {
+        std::filesystem::path aside = file;
+        aside += attempt == 1 ? ".unreadable" : fmt::format(".unreadable-{}", attempt);
+        // Never over a file that is already there, which may be one set aside before.
+        if (renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return {aside, {}};
+        if (errno != EEXIST) return {std::nullopt, std::error_code(errno, std::generic_category())};
+    }
+    return {std::nullopt, std::make_error_code(std::errc::file_exists)};
+}
+
+}  // namespace
 
 std::filesystem::path InDataFolder(const std::filesystem::path& relative) {
     return Host::Current().DataFolder() / relative;
@@ -31,6 +52,7 @@ Reading ReadWhole(const std::filesystem::path& file) {
     if (error) return {.error = error};
     if (status.type() != std::filesystem::file_type::regular)
         return {.error = std::make_error_code(std::errc::is_a_directory)};
+    if (PerRun<BadReads>().failingFile == file) return {.error = std::make_error_code(std::errc::io_error)};
 
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> source(std::fopen(file.c_str(), "rb"), std::fclose);
     if (!source) return {.error = std::error_code(errno, std::generic_category())};
@@ -46,15 +68,14 @@ Reading ReadWhole(const std::filesystem::path& file) {
 
 std::optional<std::string> Read(const std::filesystem::path& file) { return ReadWhole(file).content; }
 
-std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file) {
-    for (int attempt = 1; attempt <= 100; ++attempt) {
-        std::filesystem::path aside = file;
-        aside += attempt == 1 ? ".unreadable" : fmt::format(".unreadable-{}", attempt);
-        // Never over a file that is already there, which may be one set aside before.
-        if (renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
-        if (errno != EEXIST) return std::nullopt;
-    }
-    return std::nullopt;
+void FailReadsOf(std::optional<std::filesystem::path> file) { PerRun<BadReads>().failingFile = std::move(file); }
+
+std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file) { return Rename(file).first; }
+
+std::string SetAsideAndSay(const std::filesystem::path& file) {
+    const auto [aside, error] = Rename(file);
+    if (aside) return fmt::format("set aside as {}", aside->string());
+    return fmt::format("left where it is, as it could not be set aside: {}", error.message());
 }
 
 void Delete(const std::filesystem::path& file) { unlink(file.c_str()); }

@@ -26,9 +26,16 @@ Reading ReadWhole(const std::filesystem::path& file);
 // The content, when the file was there and read whole.
 std::optional<std::string> Read(const std::filesystem::path& file);
 
+// Makes every ReadWhole of that file in this run fail with an I/O error while the file is there, as on a bad disk,
+// until it is called with nothing.
+void FailReadsOf(std::optional<std::filesystem::path> file);
+
 // Moves a file out of the way under a name beside it that nothing uses yet ("NAME.unreadable", then
 // "NAME.unreadable-2", and so on), so that it is kept and not replaced. Returns the new name, or nothing on failure.
 std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file);
+// Sets the file aside and says what became of it, to end a log line: "set aside as PATH", or "left where it is, as
+// it could not be set aside: REASON".
+std::string SetAsideAndSay(const std::filesystem::path& file);
 void Delete(const std::filesystem::path& file);
 
 // Replaces the file in one step, creating its folders: whatever fails and whenever the power goes, the file holds its

@@ -11,7 +11,21 @@ namespace {
 
 class Store {
 public:
-    Store() { values = Json::Read<Values>(Files::Read(file).value_or("")).value_or(Values()); }
+    Store() {
+        const Files::Reading reading = Files::ReadWhole(file);
+        if (reading.IsAbsent()) return;
+        if (reading.content) {
+            // As an optional, so that a null is told from an object.
+            if (std::optional<std::optional<Values>> read = Json::Read<std::optional<Values>>(*reading.content);
+                read && *read) {
+                values = std::move(**read);
+                return;
+            }
+        }
+        // Kept rather than written over, for whatever it still holds.
+        Log::Error("The preferences could not be read ({}), and were {}. They start empty.",
+                   reading.error ? reading.error.message() : "they are damaged", Files::SetAsideAndSay(file));
+    }
     ~Store() { Save(); }
 
     const Json::Value* Find(std::string_view key) const {

@@ -3,8 +3,9 @@
 #include <string>
 #include <string_view>
 
-// Small values that outlast the run, kept in one file in the data folder. A damaged file counts as empty. Changes are
-// written at the start of the next frame, or as the run ends.
+// Small values that outlast the run, kept in one file in the data folder. A file that is damaged or cannot be read is
+// set aside, with an error line, and counts as empty. Changes are written at the start of the next frame, or as the
+// run ends.
 namespace Preferences {
 
 bool HasKey(std::string_view key);

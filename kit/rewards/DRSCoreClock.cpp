@@ -28,8 +28,13 @@ std::optional<ClockTime> TimeIn(const Http::Response& response, bool fromBackup)
                                        : response.body);
 }
 
-// A text that cannot be read counts as no claim.
-std::optional<ClockTime> LastClaim() { return ClockTime::ParseStored(SaveData::Instance().DailyRewardClaimTime); }
+// A text that cannot be read counts as no claim, and so does a claim later than the server's time: a wrong time
+// from a server once must not lock the reward for good.
+std::optional<ClockTime> LastClaim(const ClockTime& serverTime) {
+    const std::optional<ClockTime> claim = ClockTime::ParseStored(SaveData::Instance().DailyRewardClaimTime);
+    if (claim && claim->seconds > serverTime.seconds) return std::nullopt;
+    return claim;
+}
 
 }  // namespace
 
@@ -66,7 +71,7 @@ void DRSCore::OnTimeChecked() {
 
 bool DRSCore::IsRewardAvailable() {
     if (!serverTime) return false;
-    if (const std::optional<ClockTime> claim = LastClaim()) {
+    if (const std::optional<ClockTime> claim = LastClaim(*serverTime)) {
         const std::int64_t elapsed = serverTime->seconds - claim->seconds;
         if (elapsed < kDay) {
             Log::Info("Reward Not Available");
@@ -86,7 +91,7 @@ bool DRSCore::IsRewardAvailable() {
 }
 
 int DRSCore::NextRewardInterval(bool claimScenerio) const {
-    const std::optional<ClockTime> claim = LastClaim();
+    const std::optional<ClockTime> claim = LastClaim(*serverTime);
     if (!claim) return 0;
     const double seconds = static_cast<double>(claim->seconds + kDay - serverTime->seconds);
     return static_cast<int>(

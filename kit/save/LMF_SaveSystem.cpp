@@ -26,6 +26,11 @@ std::string Scramble(std::string_view bytes) {
     return Wtf8::Encode(EncryptDecryptData(Wtf8::Decode(bytes).value_or(u"")));
 }
 
+// Why a file that is there could not be taken as a record.
+std::string Reason(const Files::Reading& reading) {
+    return reading.error ? reading.error.message() : "it holds no save record";
+}
+
 }  // namespace
 
 void SaveProgress() {
@@ -40,16 +45,30 @@ void SaveProgress() {
 
 void LoadProgress() {
     SaveData& record = SaveData::Instance();
-    if (const std::optional<std::string> legacy = Files::Read(GetLegacySavePath())) {
-        if (!Json::ReadInto(*legacy, record)) kKitLog.Warning("Legacy save file could not be read.");
+    const std::filesystem::path legacyPath = GetLegacySavePath(), savePath = GetSavePath();
+    const Files::Reading legacy = Files::ReadWhole(legacyPath);
+    if (legacy.content && Json::ReadInto(*legacy.content, record)) {
         PerRun<Conversion>().awaitsSave = true;
-    } else if (Files::Exists(GetSavePath())) {
-        if (Json::ReadInto(Scramble(Files::Read(GetSavePath()).value_or("")), record)) {
-            return kKitLog.Info("Game save file successfully loaded from: {}", GetSavePath().string());
+        return SaveProgress();
+    }
+    // A legacy file that is no record must not cost the player the save beside it.
+    if (!legacy.IsAbsent()) {
+        kKitLog.Error("Legacy save file could not be read ({}), so it was not converted and was {}.", Reason(legacy),
+                      Files::SetAsideAndSay(legacyPath));
+    }
+
+    const Files::Reading save = Files::ReadWhole(savePath);
+    if (save.content) {
+        if (Json::ReadInto(Scramble(*save.content), record)) {
+            return kKitLog.Info("Game save file successfully loaded from: {}", savePath.string());
         }
         kKitLog.Error("Game save file is invalid or has been modified !");
         DeleteProgress();
         kKitLog.Error("Deleting current save file and resetting !");
+    } else if (save.error) {
+        // Nothing is known of the content, so it is kept for another day.
+        kKitLog.Error("Game save file could not be read ({}), and was {}. Starting again from the defaults.",
+                      save.error.message(), Files::SetAsideAndSay(savePath));
     }
     SaveProgress();
 }

@@ -8,7 +8,9 @@ namespace LMF_SaveSystem {
 
 // A failure is logged, and leaves the previous file whole.
 void SaveProgress();
-// Converts a legacy file if there is one. A file that is missing or cannot be read is replaced by the live record.
+// Converts a legacy file if there is one; one that holds no record is set aside, and the save file read instead. A save
+// file whose content is no record is deleted, one that cannot be read at all is set aside, and either way the live
+// record is written in its place, as it is when there is no file.
 void LoadProgress();
 void DeleteProgress();
 

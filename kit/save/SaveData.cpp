@@ -30,7 +30,7 @@ void Add(int& balance, int amount) {
 }
 
 void Remove(int& balance, int amount) {
-    if (balance >= amount) balance = Saturated(std::int64_t{balance} - amount);
+    SaveData::Debit(balance, amount);
     LMF_SaveSystem::SaveProgress();
 }
 
@@ -80,6 +80,10 @@ std::string SaveData::GetCoins() {
 }
 
 void SaveData::Credit(int& balance, int amount) { balance = Saturated(std::int64_t{balance} + amount); }
+
+void SaveData::Debit(int& balance, int amount) {
+    if (balance >= amount) balance = Saturated(std::int64_t{balance} - amount);
+}
 
 void SaveData::EnsurePlayers(int count) {
     while (std::ssize(PlayersData) < count) PlayersData.push_back({.isUnlocked = PlayersData.empty()});

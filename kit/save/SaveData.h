@@ -29,8 +29,10 @@ struct SaveData {
     // For display: "999", "2.55K", "1.23M".
     static std::string GetCoins();
 
-    // Adds to a balance without saving.
+    // Add to a balance and take from it as the operations above do, without saving, for a change of several steps
+    // that must reach the file as one.
     static void Credit(int& balance, int amount);
+    static void Debit(int& balance, int amount);
     // Appends entries up to that count. Only the first player is open from the start.
     void EnsurePlayers(int count);
 

@@ -7,15 +7,18 @@
 #include "engine/ui/Label.h"
 #include "kit/LMFSettings.h"
 #include "kit/Show.h"
+#include "kit/save/LMF_SaveSystem.h"
 #include "kit/save/SaveData.h"
 #include "kit/screens/LMF_SFXController.h"
 #include "platform/native/NativeDialogs.h"
 
 namespace {
 
-bool CurrencyCheck(int amount, CurrencyTypes currency) {
-    return (currency == CurrencyTypes::Gems ? SaveData::Instance().Gems : SaveData::Instance().Coins) >= amount;
+int& Balance(CurrencyTypes currency) {
+    return currency == CurrencyTypes::Gems ? SaveData::Instance().Gems : SaveData::Instance().Coins;
 }
+
+bool CurrencyCheck(int amount, CurrencyTypes currency) { return Balance(currency) >= amount; }
 
 void ShowDismissPrompt(std::string title, std::string message) {
     platform::ShowAlert({std::move(title), std::move(message)});
@@ -87,8 +90,10 @@ void LMF_StoreManager::PurchaseVirtualItem() {
     // The balance may have fallen while the alert was up.
     if (!CanPay(price)) return;
 
-    (price.Currency == CurrencyTypes::Gems ? SaveData::RemoveGems : SaveData::RemoveCoins)(price.Amount);
-    (goods.Currency == CurrencyTypes::Gems ? SaveData::AddGems : SaveData::AddCoins)(goods.Amount);
+    // One write for both, so that no moment on the disk has the price paid and nothing given, or the reverse.
+    SaveData::Debit(Balance(price.Currency), price.Amount);
+    SaveData::Credit(Balance(goods.Currency), goods.Amount);
+    LMF_SaveSystem::SaveProgress();
     LMF_SFXController::Play(SoundType::VirtualItemPurchased);
     ShowDismissPrompt("Item Purchased", fmt::format("{} has been purchased and {} have been to your inventory.",
                                                     item.Name, Spelled(goods)));

@@ -106,11 +106,14 @@ void VT_DoveduRuv::OnDestroy() { VantorraEvents::OnSpotlightClosed.Unsubscribe(*
 
 void VT_DoveduRuv::LoadCache() {
     _dataFilePath = Files::InDataFolder(dataFileName);
-    if (!Files::Exists(_dataFilePath)) return;
+    const Files::Reading reading = Files::ReadWhole(_dataFilePath);
+    if (reading.IsAbsent()) return;
 
+    // The merge writes the cache anew from the server's list, so a bad one needs no keeping.
     std::optional<CampaignDataList> cached;
-    if (!Json::ReadInto(Files::Read(_dataFilePath).value_or(""), cached)) {
-        kCrossPromoLog.Warning("The campaign cache cannot be read. Starting from the server's list.");
+    if (!reading.content || !Json::ReadInto(*reading.content, cached)) {
+        kCrossPromoLog.Error("The campaign cache cannot be read ({}). Starting from the server's list.",
+                             reading.error ? reading.error.message() : "it is damaged");
     }
     _campaigns = cached.value_or(CampaignDataList());
 }

@@ -8,6 +8,8 @@
 namespace platform {
 namespace {
 
+constexpr std::string_view kAccepted = "test-consent-accepted", kRefused = "test-consent-refused";
+
 std::filesystem::path AnswerFile() { return Files::InDataFolder("ConsentAnswer.txt"); }
 
 }  // namespace
@@ -18,7 +20,15 @@ void ConsentStandIn::Start(const std::string&, bool) { LoadForm(false); }
 
 void ConsentStandIn::ForceShow() { LoadForm(true); }
 
-std::optional<std::string> ConsentStandIn::TcString() const { return Files::Read(AnswerFile()); }
+// Anything but one of the two answers is damage, and counts as no answer, so that the form asks again.
+std::optional<std::string> ConsentStandIn::TcString() const {
+    const Files::Reading reading = Files::ReadWhole(AnswerFile());
+    if (reading.IsAbsent()) return std::nullopt;
+    if (reading.content == kAccepted || reading.content == kRefused) return reading.content;
+    Log::Error("The consent answer could not be read ({}), and was {}. The form will ask again.",
+               reading.error ? reading.error.message() : "it is no answer", Files::SetAsideAndSay(AnswerFile()));
+    return std::nullopt;
+}
 
 void ConsentStandIn::LoadForm(bool evenIfSettled) {
     load.Answer([this, evenIfSettled](bool loaded) {
@@ -42,7 +52,7 @@ void ConsentStandIn::ShowForm() {
 }
 
 void ConsentStandIn::OnAnswer(bool accepted) {
-    const std::string answer = accepted ? "test-consent-accepted" : "test-consent-refused";
+    const std::string answer(accepted ? kAccepted : kRefused);
     if (const std::error_code failure = Files::Write(AnswerFile(), answer)) {
         Log::Error("The consent answer could not be stored: {}", failure.message());
     }

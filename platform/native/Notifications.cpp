@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
 #include "engine/io/Files.h"
 #include "platform/native/NativeDialogs.h"
@@ -20,8 +21,21 @@ struct Record {
     JSON_MEMBERS(permission, options, scheduled)
 };
 
+// A file that is damaged or cannot be read is set aside, and the schedule starts empty, as every launch rebuilds it.
+Record Load() {
+    const std::filesystem::path file = Files::InDataFolder(kFileName);
+    const Files::Reading reading = Files::ReadWhole(file);
+    if (reading.IsAbsent()) return {};
+    if (reading.content) {
+        if (std::optional<Record> record = Json::Read<Record>(*reading.content)) return std::move(*record);
+    }
+    Log::Error("The reminder schedule could not be read ({}), and was {}. It starts empty.",
+               reading.error ? reading.error.message() : "it is damaged", Files::SetAsideAndSay(file));
+    return {};
+}
+
 struct Stored {
-    Record record = Json::Read<Record>(Files::Read(Files::InDataFolder(kFileName)).value_or("")).value_or(Record());
+    Record record = Load();
 };
 
 Record& Current() { return PerRun<Stored>().record; }

@@ -4,10 +4,12 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "kit/gameplay/LMF_GameController.h"
+#include "kit/save/LMF_SaveSystem.h"
 #include "kit/tutorial/GameTutorial.h"
 #include "kit/tutorial/LMF_Demo.h"
 #include "kit/tutorial/LMF_PackagesManager.h"
 #include "tests/kit/KitTest.h"
+#include "tests/support/FileWatch.h"
 
 using Shared::PlacementNames;
 
@@ -102,6 +104,7 @@ TEST_F(Modes, ALevelIsWonOnceAndPaysByTheTimeLeft) {
     Begin();
     RunFor(44.5);
     ASSERT_EQ(Clock(), "01:15");
+    FileWatch save(LMF_SaveSystem::GetSavePath());
     for (const std::vector<int>& markers : {std::vector{1}, {2}, {}, {}}) {
         EXPECT_EQ(Shown(First().Objectives, &ObjectivesInfo::ObjectiveMarker), markers);
         Complete(1);
@@ -110,6 +113,8 @@ TEST_F(Modes, ALevelIsWonOnceAndPaysByTheTimeLeft) {
     RunFor(3);
 
     EXPECT_EQ(Ui().RewardsText[0]->Text(), "20");
+    // Both rewards and the next level, in one piece.
+    EXPECT_EQ(save.Writes(), 1);
     EXPECT_EQ(OnDisk().Coins, 120);
     EXPECT_EQ(OnDisk().Gems, 5);
     EXPECT_EQ(OnDisk().Level, 2);

@@ -1,5 +1,6 @@
 #include <climits>
 
+#include "engine/host/HeadlessHost.h"
 #include "engine/io/Files.h"
 #include "kit/save/LMF_SaveSystem.h"
 #include "kit/save/Wtf8.h"
@@ -85,23 +86,97 @@ TEST_F(Save, TheLegacyFileWinsAndGoesOnlyOnceItsContentIsSafe) {
     EXPECT_EQ(OnDisk().Coins, 8);
 }
 
-TEST_F(Save, AFileThatCannotBeReadGivesWayToTheDefaults) {
+TEST_F(Save, AFileThatHoldsNoRecordGivesWayToTheDefaults) {
     std::vector<std::string> texts = UnreadableJson();
     texts.push_back(R"({"Coins":5,"Level":"two"})");
     for (const std::string& text : texts) {
-        for (const bool legacy : {false, true}) {
-            Restart();
-            GameManager::Instance();
-            const std::optional<std::u16string> units = Wtf8::Decode(text);
-            const std::string bytes = units && !legacy ? Wtf8::Encode(EncryptDecryptData(*units)) : text;
-            ASSERT_FALSE(Files::Write(legacy ? GetLegacySavePath() : GetSavePath(), bytes));
+        Restart();
+        GameManager::Instance();
+        const std::optional<std::u16string> units = Wtf8::Decode(text);
+        ASSERT_FALSE(Files::Write(GetSavePath(), units ? Wtf8::Encode(EncryptDecryptData(*units)) : text));
 
-            GameManager::Instance().InitializeGame();
-            EXPECT_EQ(Json::Write(OnDisk()), Json::Write(SaveData()));
-            EXPECT_EQ(Logged("Game save file is invalid or has been modified !"), !legacy);
-            EXPECT_FALSE(Files::Exists(GetLegacySavePath()));
-        }
+        GameManager::Instance().InitializeGame();
+        EXPECT_EQ(Json::Write(OnDisk()), Json::Write(SaveData()));
+        EXPECT_TRUE(Logged("Game save file is invalid or has been modified !"));
     }
+}
+
+class BadFiles : public Save {
+protected:
+    // Launches with logs off, as players have them.
+    void LoadWithoutLogs() {
+        GameManager::Instance();
+        Shared::SharedUtils::EnableLogs() = false;
+        GameManager::Instance().InitializeGame();
+    }
+
+    int ErrorsLogged(std::string_view text) const {
+        return static_cast<int>(std::ranges::count_if(host->log, [&](const HeadlessHost::LogLine& line) {
+            return line.level == LogLevel::Error && line.text.find(text) != std::string::npos;
+        }));
+    }
+
+    static std::optional<std::string> SetAside(const std::filesystem::path& file, std::string_view suffix) {
+        return Files::Read(file.string() + std::string(suffix));
+    }
+};
+
+TEST_F(BadFiles, ALegacyFileThatHoldsNoRecordLeavesTheSaveAsItIs) {
+    std::vector<std::string> texts = UnreadableJson();
+    texts.insert(texts.end(), {"*", R"("Coins")", "7", R"({"Coins":5,"Level":"two"})"});
+    SaveData::AddCoins(5);
+    for (const std::string& text : texts) {
+        Restart();
+        std::filesystem::remove(GetLegacySavePath().string() + ".unreadable");
+        ASSERT_FALSE(Files::Write(GetLegacySavePath(), text));
+        LoadWithoutLogs();
+        EXPECT_EQ(SaveData::Instance().Coins, 105);
+        EXPECT_EQ(OnDisk().Coins, 105);
+        EXPECT_EQ(ErrorsLogged("Legacy save file could not be read (it holds no save record), so it was not converted "
+                               "and was set aside as "),
+                  1);
+        EXPECT_FALSE(Files::Exists(GetLegacySavePath()));
+        EXPECT_EQ(SetAside(GetLegacySavePath(), ".unreadable"), text);
+    }
+}
+
+// As on a bad disk, or behind a permission: nothing is known of the content, so it is kept.
+TEST_F(BadFiles, ASaveThatCannotBeReadIsSetAsideAndNotDeleted) {
+    SaveData::AddCoins(5);
+    const std::string good = Files::Read(GetSavePath()).value();
+    for (const char* suffix : {".unreadable", ".unreadable-2"}) {
+        Restart();
+        Files::FailReadsOf(GetSavePath());
+        LoadWithoutLogs();
+        Files::FailReadsOf(std::nullopt);
+        EXPECT_FALSE(Logged("invalid or has been modified"));
+        EXPECT_EQ(ErrorsLogged(fmt::format("Game save file could not be read (Input/output error), and was set aside "
+                                           "as {}{}. Starting again from the defaults.",
+                                           GetSavePath().string(), suffix)),
+                  1);
+        EXPECT_EQ(SetAside(GetSavePath(), suffix), good);
+        EXPECT_EQ(OnDisk().Coins, 100);
+        ASSERT_FALSE(Files::Write(GetSavePath(), good));
+    }
+
+    // Nor does a legacy file that cannot be read cost the save beside it.
+    Restart();
+    ASSERT_FALSE(Files::Write(GetLegacySavePath(), R"({"Coins":7})"));
+    Files::FailReadsOf(GetLegacySavePath());
+    LoadWithoutLogs();
+    Files::FailReadsOf(std::nullopt);
+    EXPECT_EQ(OnDisk().Coins, 105);
+    EXPECT_EQ(ErrorsLogged("Legacy save file could not be read (Input/output error)"), 1);
+    EXPECT_EQ(SetAside(GetLegacySavePath(), ".unreadable"), R"({"Coins":7})");
+}
+
+TEST_F(BadFiles, AFolderInThePlaceOfTheSaveIsMovedOutOfTheWay) {
+    std::filesystem::create_directories(GetSavePath() / "inside");
+    LoadWithoutLogs();
+    EXPECT_EQ(ErrorsLogged("Game save file could not be read"), 1);
+    EXPECT_TRUE(std::filesystem::is_directory(GetSavePath().string() + ".unreadable/inside"));
+    SaveData::AddCoins(1);
+    EXPECT_EQ(OnDisk().Coins, 101);
 }
 
 TEST_F(Save, BalancesNeitherWrapRoundNorGoIntoDebt) {

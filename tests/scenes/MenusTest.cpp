@@ -2,14 +2,19 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
+#include "engine/host/HeadlessHost.h"
+#include "engine/io/Files.h"
 #include "game/ads/AdIntervalManager.h"
 #include "game/guests/NpcHotelViolationsHandler.h"
 #include "kit/GameManager.h"
+#include "kit/save/LMF_SaveSystem.h"
 #include "kit/save/SaveData.h"
 #include "mediation/VantorraEvents.h"
 #include "platform/backend/BuiltInBackend.h"
+#include "platform/consent/ConsentStandIn.h"
 #include "platform/native/Notifications.h"
 #include "tests/scenes/PlayTest.h"
+#include "tests/support/FileWatch.h"
 
 namespace {
 
@@ -95,6 +100,92 @@ TEST_F(Menus, TheThirdDailyRewardOpensTheLastOfficer) {
         EXPECT_EQ(Eventually([] { return SceneManager::ActiveName() == "LoadingScreen"; }, 2), day == 2);
     }
     EXPECT_EQ(Record().Gems, 5);
+}
+
+// A kill between two writes of one change would leave a price paid for nothing, or goods given for nothing.
+TEST_F(Menus, EachPurchaseAndRewardReachesTheDiskAsOneWrite) {
+    // The answer to a dialog comes a frame later.
+    const auto writes = [this](const std::function<void()>& act) {
+        FileWatch save(LMF_SaveSystem::GetSavePath());
+        act();
+        RunFor(1);
+        return save.Writes();
+    };
+    for (int day = 0; day < 3; ++day) {
+        Launch();
+        host->unixSeconds += 25 * 60 * 60;
+        player.ReachMainMenu();
+        EXPECT_EQ(writes([&] { player.Tap("Claim"); }), 1) << "day " << day + 1;
+        player.Tap("Close");
+    }
+    EXPECT_EQ(Record().Coins, 300);
+    EXPECT_EQ(Record().Gems, 5);
+    EXPECT_EQ(Record().Level, 2);
+
+    TapEach({"Store", "Cufflinks"});
+    EXPECT_EQ(writes([&] { player.Tap("Purchase"); }), 1);
+    EXPECT_EQ(Record().Coins, 200);
+    EXPECT_EQ(Record().Gems, 10);
+    TapEach({"Ok", "Close"});
+
+    Record().Coins = 500;
+    TapEach({"Play", "Next"});
+    EXPECT_EQ(writes([&] { player.Tap("Hire"); }), 1);
+    EXPECT_EQ(Record().Coins, 0);
+    EXPECT_TRUE(Record().PlayersData.at(1).isUnlocked);
+}
+
+TEST_F(Menus, AServerTimeFarInTheFutureLocksTheRewardOnlyUntilTheRightTimeIsBack) {
+    Launch();
+    const double rightTime = host->unixSeconds;
+    host->unixSeconds = 253'402'297'199;  // The last second of 9999 in Amsterdam.
+    player.ReachMainMenu();
+    player.ClaimDailyReward();
+    EXPECT_EQ(Record().DailyRewardClaimTime, "9999-12-31T23:59:59");
+
+    Launch();
+    host->unixSeconds = rightTime;
+    player.ReachMainMenu();
+    player.ClaimDailyReward();
+    EXPECT_EQ(Record().Gems, 5);
+    EXPECT_EQ(Record().RewardDay, 3);
+}
+
+// Error lines, as they print even while logs are off. Nothing that the player earned goes with the bad files.
+TEST_F(Menus, EachBadFileOfTheDataFolderIsPutRightWithOneErrorLine) {
+    struct Case {
+        const char* file;
+        std::string text;
+        const char* line;
+        bool setAside;
+    };
+    const Case cases[] = {
+        {"SavedGame.json", "*", "Legacy save file could not be read (it holds no save record)", true},
+        {"Preferences.json", R"({"ConsentState":)", "The preferences could not be read (they are damaged)", true},
+        {"Notifications.json", "[]", "The reminder schedule could not be read (it is damaged)", true},
+        {"ConsentAnswer.txt", "\x1b]0;yes\x07", "The consent answer could not be read (it is no answer)", true},
+        {"CampaignsData.json", "<html>", "The campaign cache cannot be read (it is damaged)", false}};
+    LaunchAndClaim();
+    RunFor(5);
+    for (const Case& each : cases) ASSERT_FALSE(Files::Write(Files::InDataFolder(each.file), each.text));
+
+    Launch();
+    static_cast<platform::ConsentStandIn&>(platform::ConsentSdk::Current()).gdprApplies = true;
+    player.ReachMainMenu();
+    // The cross-promotion starts with the last of the ad networks.
+    EXPECT_TRUE(Eventually([this] { return Logged("The campaign cache"); }, 30));
+    for (const auto& [file, text, line, setAside] : cases) {
+        SCOPED_TRACE(file);
+        EXPECT_EQ(std::ranges::count_if(host->log,
+                                        [line](const HeadlessHost::LogLine& logged) {
+                                            return logged.level == LogLevel::Error &&
+                                                   logged.text.find(line) != std::string::npos;
+                                        }),
+                  1);
+        EXPECT_EQ(Files::Read(Files::InDataFolder(std::string(file) + ".unreadable")),
+                  setAside ? std::optional(text) : std::nullopt);
+    }
+    EXPECT_EQ(Record().Coins, 300);
 }
 
 TEST_F(Menus, ANewcomerMeetsTheAppOpenAdAndNoOtherFullScreenAdBeforeTheFirstGuest) {

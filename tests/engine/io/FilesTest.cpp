@@ -1,5 +1,6 @@
 #include "engine/io/Files.h"
 
+#include "engine/host/HeadlessHost.h"
 #include "engine/io/Base64.h"
 #include "engine/io/Png.h"
 #include "engine/io/Preferences.h"
@@ -44,12 +45,34 @@ TEST_F(Storage, PreferencesOutlastTheRunWithoutBeingSaved) {
     EXPECT_FALSE(Preferences::HasKey("gone"));
 }
 
-TEST_F(Storage, DamagedPreferencesCountAsEmpty) {
+// Set aside, so that nothing is lost that the file still holds, and said, as each is a repair.
+TEST_F(Storage, DamagedOrUnreadablePreferencesAreSetAsideAndCountAsEmpty) {
+    const std::filesystem::path file = Files::InDataFolder("Preferences.json"), aside = file.string() + ".unreadable";
+    const auto expectSetAside = [&](const std::string& text, std::string_view reason) {
+        Preferences::SetInt("new", 1);
+        EXPECT_FALSE(Preferences::HasKey("Coins"));
+        EXPECT_TRUE(Preferences::Save());
+        EXPECT_EQ(Files::Read(aside), text);
+        const std::string line =
+            fmt::format("The preferences could not be read ({}), and were set aside as {}. They start empty.", reason,
+                        aside.string());
+        EXPECT_EQ(std::ranges::count_if(host->log,
+                                        [&](const HeadlessHost::LogLine& logged) {
+                                            return logged.level == LogLevel::Error && logged.text == line;
+                                        }),
+                  1);
+        std::filesystem::remove(aside);
+    };
     for (const std::string& text : UnreadableJson()) {
         Relaunch();
-        ASSERT_FALSE(Files::Write(Files::InDataFolder("Preferences.json"), text));
-        EXPECT_FALSE(Preferences::HasKey("Coins"));
+        ASSERT_FALSE(Files::Write(file, text));
+        expectSetAside(text, "they are damaged");
     }
+
+    Relaunch();
+    ASSERT_FALSE(Files::Write(file, R"({"Coins":1})"));
+    Files::FailReadsOf(file);
+    expectSetAside(R"({"Coins":1})", "Input/output error");
 }
 
 TEST(Encodings, Sha256MatchesThePublishedDigest) {
