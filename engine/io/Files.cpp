@@ -57,7 +57,11 @@ std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file)
     return std::nullopt;
 }
 
-void Delete(const std::filesystem::path& file) { unlink(file.c_str()); }
+// Never through a link below the data folder, which could lead to a file of the player's elsewhere.
+void Delete(const std::filesystem::path& file) {
+    const WriteFolder folder(file.parent_path(), WriteFolder::Missing::Refuse);
+    if (!folder.Error()) unlinkat(folder.Handle(), file.filename().c_str(), 0);
+}
 
 std::error_code Write(const std::filesystem::path& file, std::string_view content) {
     FileDraft draft(file);
