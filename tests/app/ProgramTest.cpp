@@ -134,6 +134,21 @@ TEST(Program, ASigtermAtItsFirstMomentEndsItCleanly) {
     EXPECT_EQ(program.ExitStatus(), 0) << program.output;
 }
 
+TEST(Program, ALogThatNobodyReadsAnyMoreStopsNothing) {
+    // The reader goes after the first byte; the log goes on into a pipe without one.
+    Program program(kUnseen, "--size 320x180 --data-dir saves 2>log 1>&2",
+                    "mkfifo log && { head -c 1 log > /dev/null & }");
+    const std::filesystem::path journal = program.home.Path() / "saves" / "AnalyticsEvents.jsonl";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    const auto hasStarted = [&] {
+        std::ifstream file(journal);
+        return std::string(std::istreambuf_iterator<char>(file), {}).find("app_start") != std::string::npos;
+    };
+    while (!hasStarted() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+    program.Terminate();
+    EXPECT_EQ(program.ExitStatus(), 0);
+}
+
 TEST(Program, AFileSizeLimitMakesItsWritesFailWithAnError) {
     Program program(kUnseen, "--size 320x180 --data-dir saves", "ulimit -f 0");
     while (program.output.find("File too large") == std::string::npos && program.ReadLine()) {
