@@ -4,11 +4,17 @@
 #include "app/LaunchOptions.h"
 #include "engine/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/host/Signals.h"
 #include "engine/host/WindowHost.h"
 #include "platform/Endpoints.h"
 #include "scenes/Catalogue.h"
 
 namespace {
+
+// The libraries that the program loads take a good part of a tenth of a second to start, and until the handlers are in
+// place a signal has its default action. The entries of this table run before any library's own start.
+void InstallSignalsFirst(int, char**, char**) { Signals::Install(); }
+[[gnu::section(".preinit_array"), gnu::used]] void (*const kFirstOfAll)(int, char**, char**) = InstallSignalsFirst;
 
 void Play(const LaunchOptions& options) {
     WindowHost host({"TamselGames", "Hotel Tollmere", options.size, options.dataFolder, options.seed});

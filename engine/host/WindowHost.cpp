@@ -3,12 +3,14 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdio>
 #include <random>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
 
 #include "engine/host/SdlInput.h"
+#include "engine/host/Signals.h"
 
 namespace {
 
@@ -48,10 +50,11 @@ WindowHost::WindowHost(const Options& options)
 void WindowHost::Poll(HostFrame& frame) {
     if (frame.inBackground) SDL_WaitEventTimeout(nullptr, kMinimisedWaitMilliseconds);
     for (SDL_Event event; SDL_PollEvent(&event);) {
-        // SDL also reports SIGINT and SIGTERM this way.
         if (event.type == SDL_QUIT) frame.quit = true;
         if (const auto input = TranslateSdlEvent(event, window.Get())) frame.input.push_back(*input);
     }
+    // SDL leaves the signals to the handlers that were there before it.
+    if (Signals::QuitRequested()) frame.quit = true;
     frame.inBackground = SDL_GetWindowFlags(window.Get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
 
     const double now = SteadySeconds();
@@ -93,7 +96,9 @@ int WindowHost::MemoryMegabytes() const { return SDL_GetSystemRAM(); }
 
 void WindowHost::WriteLog(LogLevel level, std::string_view line) {
     constexpr const char* kPrefixes[] = {"", "Warning: ", "Error: "};
-    fmt::print(stderr, "{}{}\n", kPrefixes[static_cast<int>(level)], line);
+    // One write, and never a complaint: a log that has nowhere to go, such as a closed pipe, must not stop the game.
+    const std::string whole = fmt::format("{}{}\n", kPrefixes[static_cast<int>(level)], line);
+    std::fwrite(whole.data(), 1, whole.size(), stderr);
 }
 
 void WindowHost::OpenLink(const std::string& url) {

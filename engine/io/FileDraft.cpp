@@ -1,6 +1,6 @@
 #include "engine/io/FileDraft.h"
 
-#include <fcntl.h>
+#include <stdio.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -26,13 +26,6 @@ bool WriteAll(int descriptor, std::string_view bytes) {
     return true;
 }
 
-bool SyncFolder(const std::filesystem::path& folder) {
-    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) return false;
-    const bool synced = fsync(descriptor) == 0;
-    return close(descriptor) == 0 && synced;
-}
-
 }  // namespace
 
 void Files::FailWritesAt(std::optional<WriteStep> step) { PerRun<BadDisk>().failingStep = step; }
@@ -46,20 +39,18 @@ void FileDraft::Attempt(WriteStep step, auto succeeds) {
     }
 }
 
-FileDraft::FileDraft(std::filesystem::path target, std::string_view suffix)
-    : file(std::move(target)),
-      folder(file.has_parent_path() ? file.parent_path() : "."),
-      temporary(file.string().append(suffix)) {
-    std::filesystem::create_directories(folder, error);
+FileDraft::FileDraft(const std::filesystem::path& target)
+    : name(target.filename()), folder(target.parent_path()), error(folder.Error()) {
     Attempt(WriteStep::Create, [this] {
-        descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        descriptor = folder.CreateUnique(name, temporary);
+        if (descriptor < 0) temporary.clear();
         return descriptor >= 0;
     });
 }
 
 FileDraft::~FileDraft() {
     if (descriptor >= 0) close(descriptor);
-    Files::Delete(temporary);
+    if (!temporary.empty()) unlinkat(folder.Handle(), temporary.c_str(), 0);
 }
 
 void FileDraft::Append(std::string_view bytes) {
@@ -70,7 +61,12 @@ std::error_code FileDraft::Commit() {
     // The content must be on the disk before the name is, or a power cut could leave an empty file.
     Attempt(WriteStep::Sync, [this] { return fsync(descriptor) == 0; });
     Attempt(WriteStep::Close, [this] { return close(std::exchange(descriptor, -1)) == 0; });
-    Attempt(WriteStep::Rename, [this] { return rename(temporary.c_str(), file.c_str()) == 0; });
-    Attempt(WriteStep::SyncFolder, [this] { return SyncFolder(folder); });
+    // A rename puts the file in the place of whatever had the name, a link included, and never writes through it.
+    Attempt(WriteStep::Rename, [this] {
+        const bool renamed = renameat(folder.Handle(), temporary.c_str(), folder.Handle(), name.c_str()) == 0;
+        if (renamed) temporary.clear();
+        return renamed;
+    });
+    Attempt(WriteStep::SyncFolder, [this] { return fsync(folder.Handle()) == 0; });
     return error;
 }

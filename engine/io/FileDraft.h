@@ -1,17 +1,20 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <system_error>
 
 #include "engine/io/Files.h"
+#include "engine/io/WriteFolder.h"
 
 // The next content of a file, gathered piece by piece in a temporary file beside it. Until Commit the file itself is
-// untouched, and a draft that is dropped leaves nothing behind.
+// untouched, and a draft that is dropped leaves nothing behind. No write goes through a link (see WriteFolder), and
+// drafts of one file, in this run or another, never share their temporary file.
 class FileDraft {
 public:
-    // Creates the file's folders. Drafts of one file that exist at the same time need different suffixes.
-    explicit FileDraft(std::filesystem::path target, std::string_view suffix = ".tmp");
+    // Creates the file's folders.
+    explicit FileDraft(const std::filesystem::path& target);
     ~FileDraft();
     FileDraft(const FileDraft&) = delete;
     FileDraft& operator=(const FileDraft&) = delete;
@@ -24,7 +27,9 @@ private:
     // Runs a step unless one has failed, and keeps errno when it gives false.
     void Attempt(Files::WriteStep step, auto succeeds);
 
-    const std::filesystem::path file, folder, temporary;
+    const std::string name;
+    const WriteFolder folder;
+    std::string temporary;  // In the folder, while it is there.
     int descriptor = -1;
     std::error_code error;
 };

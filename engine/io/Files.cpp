@@ -78,7 +78,11 @@ std::string SetAsideAndSay(const std::filesystem::path& file) {
     return fmt::format("left where it is, as it could not be set aside: {}", error.message());
 }
 
-void Delete(const std::filesystem::path& file) { unlink(file.c_str()); }
+// Never through a link below the data folder, which could lead to a file of the player's elsewhere.
+void Delete(const std::filesystem::path& file) {
+    const WriteFolder folder(file.parent_path(), WriteFolder::Missing::Refuse);
+    if (!folder.Error()) unlinkat(folder.Handle(), file.filename().c_str(), 0);
+}
 
 std::error_code Write(const std::filesystem::path& file, std::string_view content) {
     FileDraft draft(file);

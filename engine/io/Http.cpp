@@ -29,7 +29,6 @@ struct Client {
     std::map<std::string, Backend> backends;
     std::vector<std::weak_ptr<Exchange>> exchanges;
     CurlRequest::Multi multi;  // Made for the first socket, which most runs never open.
-    int downloads = 0;
 };
 
 Response Failure(std::string error) { return {.error = std::move(error)}; }
@@ -41,9 +40,8 @@ bool HasLineBreak(const Header& header) {
 // Moves what has come of a download's body to the disk, so that a large one never lies in memory.
 void Spool(Exchange& exchange, std::string& body) {
     if (exchange.request.file.empty()) return;
-    // Numbered, because two downloads of one file can overlap.
-    if (!exchange.download)
-        exchange.download.emplace(exchange.request.file, fmt::format(".part{}", PerRun<Client>().downloads++));
+    // Two downloads of one file may overlap: each has a draft of its own.
+    if (!exchange.download) exchange.download.emplace(exchange.request.file);
     exchange.download->Append(body);
     body.clear();
 }

@@ -1,18 +1,17 @@
 #include "platform/analytics/EventJournal.h"
 
-#include <fstream>
-
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
 #include "engine/host/Host.h"
 #include "engine/io/Files.h"
+#include "engine/io/JournalFile.h"
 #include "engine/io/Json.h"
 
 namespace platform::EventJournal {
 namespace {
 
 struct Journal {
-    std::ofstream file{Files::InDataFolder(kFileName)};
+    JournalFile file{Files::InDataFolder(kFileName)};
     bool hasComplained = false;
 };
 
@@ -29,8 +28,8 @@ void Record(std::string_view service, std::string_view event, const std::vector<
     }
 
     Journal& journal = PerRun<Journal>();
-    journal.file << Json::Write(line) << std::endl;
-    if (!journal.file && !std::exchange(journal.hasComplained, true)) Log::Error("{} cannot be written.", kFileName);
+    if (!journal.file.Add(Json::Write(line)) && !std::exchange(journal.hasComplained, true))
+        Log::Error("{} cannot be written.", kFileName);
 }
 
 }  // namespace platform::EventJournal

@@ -3,10 +3,14 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 #include "engine/host/TemporaryFolder.h"
@@ -18,15 +22,16 @@ namespace {
 
 constexpr const char* kUnseen = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy";
 
-// The real program, started from a folder that is not its own, on a machine without a display.
+// The real program, started from a folder that is not its own, on a machine without a display. The shell runs
+// `before` in that folder first.
 class Program {
 public:
-    Program(std::string_view environment, std::string_view arguments) {
+    Program(std::string_view environment, std::string_view arguments, std::string_view before = "true") {
         const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("tollmere");
         const std::string command = fmt::format(
-            "cd '{}' && echo $$ && exec env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER "
+            "cd '{}' && {} && echo $$ && exec env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER "
             "XDG_DATA_HOME=\"$PWD\" {} '{}' {} 2>&1",
-            home.Path().string(), environment, program.string(), arguments);
+            home.Path().string(), before, environment, program.string(), arguments);
         pipe = popen(command.c_str(), "r");
         ReadLine();
         id = std::stoi(std::exchange(output, ""));
@@ -42,6 +47,21 @@ public:
     }
 
     void Terminate() const { kill(id, SIGTERM); }
+
+    // Whether the program itself runs, and meets the signals in its own way.
+    bool HandlesSignals() const {
+        std::error_code error;
+        if (std::filesystem::read_symlink(fmt::format("/proc/{}/exe", id), error).filename() != "tollmere")
+            return false;
+        std::ifstream status(fmt::format("/proc/{}/status", id));
+        std::uint64_t ignored = 0, caught = 0;
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("SigIgn:")) ignored = std::stoull(line.substr(7), nullptr, 16);
+            if (line.starts_with("SigCgt:")) caught = std::stoull(line.substr(7), nullptr, 16);
+        }
+        const auto has = [](std::uint64_t mask, int signal) { return (mask >> (signal - 1) & 1) != 0; };
+        return has(ignored, SIGPIPE) && has(ignored, SIGXFSZ) && has(caught, SIGTERM) && has(caught, SIGINT);
+    }
 
     // Waits for the end. Death by a signal is -1.
     int ExitStatus() {
@@ -102,6 +122,58 @@ TEST(Program, FindsItsResourcesAndEndsCleanlyOnSigterm) {
         EXPECT_THAT(program.output, Not(testing::AnyOf(HasSubstr("Error"), HasSubstr("ALSA"))));
         EXPECT_FALSE(std::filesystem::is_empty(program.home.Path() / "saves"));
     }
+}
+
+TEST(Program, ASigtermAtItsFirstMomentEndsItCleanly) {
+    Program program(kUnseen, "--size 320x180 --data-dir saves");
+    // Its own code runs first of all, long before it has a window.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!program.HandlesSignals() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+    ASSERT_TRUE(program.HandlesSignals());
+    program.Terminate();
+    EXPECT_EQ(program.ExitStatus(), 0) << program.output;
+}
+
+TEST(Program, ALogThatNobodyReadsAnyMoreStopsNothing) {
+    // The reader goes after the first byte; the log goes on into a pipe without one.
+    Program program(kUnseen, "--size 320x180 --data-dir saves 2>log 1>&2",
+                    "mkfifo log && { head -c 1 log > /dev/null & }");
+    const std::filesystem::path journal = program.home.Path() / "saves" / "AnalyticsEvents.jsonl";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    const auto hasStarted = [&] {
+        std::ifstream file(journal);
+        return std::string(std::istreambuf_iterator<char>(file), {}).find("app_start") != std::string::npos;
+    };
+    while (!hasStarted() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+    program.Terminate();
+    EXPECT_EQ(program.ExitStatus(), 0);
+}
+
+TEST(Program, AFileSizeLimitMakesItsWritesFailWithAnError) {
+    Program program(kUnseen, "--size 320x180 --data-dir saves", "ulimit -f 0");
+    while (program.output.find("File too large") == std::string::npos && program.ReadLine()) {
+    }
+    program.Terminate();
+    EXPECT_EQ(program.ExitStatus(), 0) << program.output;
+    EXPECT_THAT(program.output, testing::ContainsRegex("Error: .*File too large"));
+}
+
+TEST(Program, LinksInASharedDataFolderLeadNoWriteOutOfIt) {
+    // Someone else's links, at the names of the game's files, at the temporary names that they once had, and at the
+    // campaigns' folder.
+    Program program(kUnseen, "--size 320x180 --data-dir saves",
+                    "mkdir saves elsewhere && echo mine > elsewhere/precious && "
+                    "for name in SaveData.sav SaveData.sav.tmp Preferences.json.tmp AnalyticsEvents.jsonl; do "
+                    "ln -s ../elsewhere/precious saves/$name; done && ln -s ../elsewhere saves/doveduruv");
+    while (program.output.find("Overriding Ad placements") == std::string::npos && program.ReadLine()) {
+    }
+    program.Terminate();
+    EXPECT_EQ(program.ExitStatus(), 0) << program.output;
+    const std::filesystem::path data = program.home.Path() / "saves", elsewhere = program.home.Path() / "elsewhere";
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(data / "SaveData.sav")));
+    std::ifstream precious(elsewhere / "precious");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(precious), {}), "mine\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(elsewhere), {}), 1);
 }
 
 }  // namespace

@@ -110,7 +110,8 @@ TEST_F(Analytics, RemoteTuningComesFromFirebaseOrStaysAsItWas) {
         {[](auto& sdk) { sdk.activate.failNext = 1; }, "ActivateAsync encountered an error."},
         {failFetch(State::Faulted), "Fetch encountered an error."},
         {failFetch(State::Canceled), "Fetch was canceled."},
-        {failFetch(State::Completed), "FetchComplete was unsuccessful\nLastFetchStatus: Failure"},
+        // A line break within a line is shown as one, so that each message stays one line.
+        {failFetch(State::Completed), R"(FetchComplete was unsuccessful\nLastFetchStatus: Failure)"},
     };
     for (const auto& [arrange, line, interval] : cases) {
         Restart();

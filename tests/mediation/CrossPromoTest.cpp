@@ -1,4 +1,5 @@
 #include "engine/core/Resources.h"
+#include "engine/host/TemporaryFolder.h"
 #include "engine/io/Files.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -244,6 +245,37 @@ TEST_F(CrossPromo, AnAbsurdTitleIsCutBetweenCharacters) {
     ASSERT_TRUE(BecomesReady());
     manager->ShowAd();
     EXPECT_TRUE(View().gameTitleText->Text() == kept + "…");
+}
+
+// The name comes from the server, or from a cache file that anyone who shares the data folder can write.
+TEST_F(CrossPromo, AGameNameFromOutsideStaysOnItsOwnLogLine) {
+    const std::string hostile = "\x1b]0;Owned\a\x1b[2J\n[LUMENFOLD] Forged\r" + std::string(1, '\0') + "\x7f";
+    const std::string shown = R"(\x1B]0;Owned\x07\x1B[2J\n[LUMENFOLD] Forged\r\x00\x7F)";
+    for (const bool fromCache : {false, true}) {
+        SCOPED_TRACE(fromCache);
+        const CampaignData named{7, hostile, "https://store.example/7", server.Address() + "/a.mp4"};
+        if (fromCache) {
+            ASSERT_FALSE(Files::Write(CacheFile(), Json::Write(VT_DoveduRuv::CampaignDataList{{named}})));
+        }
+        Launch({fromCache ? Campaign(7, "/a.mp4") : named});
+        ASSERT_TRUE(BecomesReady());
+        EXPECT_TRUE(Logged(fmt::format("Spotlight ad ready for project Id (7) project name ({})", shown)));
+        for (const auto& line : host->log) EXPECT_FALSE(line.text.starts_with("[LUMENFOLD] Forged"));
+    }
+}
+
+TEST_F(CrossPromo, ACampaignFolderThatIsALinkIsNotWrittenThrough) {
+    const TemporaryFolder elsewhere;
+    for (const char* link : {"doveduruv", "doveduruv/7"}) {
+        SCOPED_TRACE(link);
+        std::filesystem::remove_all(dataFolder.Path() / "doveduruv");
+        std::filesystem::create_directories((dataFolder.Path() / link).parent_path());
+        std::filesystem::create_directory_symlink(elsewhere.Path(), dataFolder.Path() / link);
+        Launch({Campaign(7, "/a.mp4")});
+        EXPECT_TRUE(EventuallyLogs("Download error: Could not write the file"));
+        EXPECT_FALSE(manager->IsSpotlightReady());
+        EXPECT_TRUE(std::filesystem::is_empty(elsewhere.Path()));
+    }
 }
 
 TEST_F(CrossPromo, ACopyThatDoesNotDecodeIsFetchedAgainOnItsNextTurn) {

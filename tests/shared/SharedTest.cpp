@@ -40,6 +40,24 @@ TEST_F(Foundation, OnlyErrorsAreLoggedWhileLogsAreOff) {
     EXPECT_EQ(host->log.at(0).level, LogLevel::Info);
 }
 
+TEST_F(Foundation, TextFromOutsideCanNeitherBreakALineNorWorkOnATerminal) {
+    const std::pair<std::string, std::string> shownByText[] = {
+        {"a\n[LUMENFOLD] Forged", R"(a\n[LUMENFOLD] Forged)"},
+        {"\r\t", R"(\r\t)"},
+        {"\x1b[2J\x1b]0;Title\a", R"(\x1B[2J\x1B]0;Title\x07)"},
+        {std::string("a\0b", 3), R"(a\x00b)"},
+        {"\x7f\xc2\x9b\xe2\x80\xa8", R"(\x7F\u009B\u2028)"},    // DEL, the one-byte escape, a line separator.
+        {"\xff\xc3(\xed\xa0\x80", R"(\xFF\xC3(\xED\xA0\x80)"},  // Not UTF-8.
+        {"Zoë's café: 100% [ok] \\ \"€\" 🛎", "Zoë's café: 100% [ok] \\ \"€\" 🛎"},
+    };
+    for (const auto& [text, shown] : shownByText) {
+        Relaunch();
+        kKitLog.Error("Name: {}", text);
+        ASSERT_EQ(host->log.size(), 1u);
+        EXPECT_EQ(host->log[0].text, "[LUMENFOLD] Name: " + shown);
+    }
+}
+
 TEST_F(Foundation, OnlyWebAndStoreLinksAreOpened) {
     for (const char* link : {"", "Not Fetched", "file:///etc/passwd", "/bin/sh", "--help", "javascript:alert(1)",
                              "ssh://host.example", "https://host.example/\n;rm"}) {

@@ -1,7 +1,11 @@
 #include "engine/io/Files.h"
 
+#include <fstream>
+
 #include "engine/host/HeadlessHost.h"
+#include "engine/host/TemporaryFolder.h"
 #include "engine/io/Base64.h"
+#include "engine/io/FileDraft.h"
 #include "engine/io/Png.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/Sha256.h"
@@ -22,6 +26,66 @@ TEST_F(Storage, AFailedWriteIsReportedAndLeavesOneWholeFile) {
         EXPECT_EQ(Files::Read(file), step == SyncFolder ? "new" : "old");
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
     }
+}
+
+// A data folder that others can write to, as one under /tmp, with their links in it.
+class SharedDataFolder : public RunTest {
+protected:
+    SharedDataFolder() { std::ofstream(Precious()) << "mine"; }
+
+    std::filesystem::path Precious() const { return elsewhere.Path() / "precious"; }
+    // Another of the player's folders is left as it was.
+    bool ElsewhereIsUntouched() const {
+        return Files::Read(Precious()) == "mine" &&
+               std::distance(std::filesystem::directory_iterator(elsewhere.Path()), {}) == 1;
+    }
+    void Plant(const std::filesystem::path& link, const std::filesystem::path& target) const {
+        std::filesystem::create_directories(Files::InDataFolder(link).parent_path());
+        std::filesystem::create_symlink(target, Files::InDataFolder(link));
+    }
+
+    TemporaryFolder elsewhere;
+};
+
+TEST_F(SharedDataFolder, AWriteReplacesALinkAndNeverGoesThroughOne) {
+    // In the place of the file itself, and of a temporary name that is easy to guess.
+    for (const char* link : {"SaveData.sav", "SaveData.sav.tmp"}) {
+        SCOPED_TRACE(link);
+        Relaunch();
+        std::filesystem::remove(Files::InDataFolder(link));
+        Plant(link, Precious());
+        EXPECT_FALSE(Files::Write(Files::InDataFolder("SaveData.sav"), "saved"));
+        EXPECT_EQ(Files::Read(Files::InDataFolder("SaveData.sav")), "saved");
+        EXPECT_FALSE(std::filesystem::is_symlink(Files::InDataFolder("SaveData.sav")));
+        EXPECT_TRUE(ElsewhereIsUntouched());
+    }
+}
+
+TEST_F(SharedDataFolder, AFolderThatIsALinkIsNeitherWrittenNorEmptiedThrough) {
+    std::filesystem::create_directory(elsewhere.Path() / "7");
+    std::ofstream(elsewhere.Path() / "7" / "a.mp4") << "mine";
+    for (const char* link : {"doveduruv", "doveduruv/7"}) {
+        SCOPED_TRACE(link);
+        Relaunch();
+        std::filesystem::remove_all(Files::InDataFolder("doveduruv"));
+        Plant(link, std::string(link).ends_with("7") ? elsewhere.Path() / "7" : elsewhere.Path());
+        EXPECT_TRUE(Files::Write(Files::InDataFolder("doveduruv/7/a.mp4"), "video"));
+        EXPECT_TRUE(Files::Write(Files::InDataFolder("doveduruv/7/b.mp4"), "video"));
+        Files::Delete(Files::InDataFolder("doveduruv/7/a.mp4"));
+        EXPECT_EQ(Files::Read(elsewhere.Path() / "7" / "a.mp4"), "mine");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(elsewhere.Path() / "7"), {}), 1);
+    }
+}
+
+TEST_F(Storage, TwoWritersOfOneFileNeverShareATemporary) {
+    const std::filesystem::path file = Files::InDataFolder("SaveData.sav");
+    FileDraft first(file), second(file);
+    first.Append("first");
+    second.Append("second");
+    EXPECT_FALSE(second.Commit());
+    EXPECT_FALSE(first.Commit());
+    EXPECT_EQ(Files::Read(file), "first");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataFolder.Path()), {}), 1);
 }
 
 TEST_F(Storage, AFolderIsNoFile) {

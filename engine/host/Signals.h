@@ -1,0 +1,15 @@
+#pragma once
+
+// How the program meets the signals of a desktop. Installed first thing in main, so that no moment of a run is left to
+// their default actions, which end the program on the spot.
+namespace Signals {
+
+// SIGTERM and SIGINT become a request to quit, which the window turns into a clean end at its next frame. SIGPIPE and
+// SIGXFSZ are ignored: a connection or a log that was closed, or a limit on the size of files, then makes the call
+// fail, and the failure is reported like any other.
+void Install();
+
+// Whether SIGTERM or SIGINT has come since Install.
+bool QuitRequested();
+
+}  // namespace Signals
