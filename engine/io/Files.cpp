@@ -14,6 +14,7 @@
 #include "engine/core/PerRun.h"
 #include "engine/host/Host.h"
 #include "engine/io/FileDraft.h"
+#include "engine/io/WriteFolder.h"
 
 namespace Files {
 namespace {
@@ -23,12 +24,17 @@ struct BadReads {
 };
 
 // The name it went to, or why it could not go.
+// Inside its folder's handle, so that a linked folder cannot send it elsewhere.
 std::pair<std::optional<std::filesystem::path>, std::error_code> Rename(const std::filesystem::path& file) {
+    const WriteFolder folder(file.parent_path(), WriteFolder::Missing::Refuse);
+    if (folder.Error()) return {std::nullopt, folder.Error()};
+    const std::string name = file.filename().string();
     for (int attempt = 1; attempt <= 100; ++attempt) {
-        std::filesystem::path aside = file;
-        aside += attempt == 1 ? ".unreadable" : fmt::format(".unreadable-{}", attempt);
+        const std::string aside = name + (attempt == 1 ? ".unreadable" : fmt::format(".unreadable-{}", attempt));
         // Never over a file that is already there, which may be one set aside before.
-        if (renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return {aside, {}};
+        if (renameat2(folder.Handle(), name.c_str(), folder.Handle(), aside.c_str(), RENAME_NOREPLACE) == 0) {
+            return {file.parent_path() / aside, {}};
+        }
         if (errno != EEXIST) return {std::nullopt, std::error_code(errno, std::generic_category())};
     }
     return {std::nullopt, std::make_error_code(std::errc::file_exists)};
