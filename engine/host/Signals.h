@@ -1,7 +1,7 @@
 #pragma once
 
-// How the program meets the signals of a desktop. Installed first thing in main, so that no moment of a run is left to
-// their default actions, which end the program on the spot.
+// How the program meets the signals of a desktop. Installed before anything else of the program runs, so that as little
+// of a run as can be is left to their default actions, which end the program on the spot.
 namespace Signals {
 
 // SIGTERM and SIGINT become a request to quit, which the window turns into a clean end at its next frame. SIGPIPE and
