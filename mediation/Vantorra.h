@@ -53,6 +53,8 @@ public:
     void RequestAd(AdType adType, PlacementNames placement);
     // Logs a warning whenever it answers false, so do not ask every frame.
     bool IsAdAvailable(AdType adType) const;
+    // Whether a show at that placement would find an ad to put on screen now. It logs nothing.
+    bool IsAdReady(AdType adType, PlacementNames placementName) const;
     void HideAd(AdType adType);
     void DestroyAd(AdType adType);
     void ShowSpotlightAd();

@@ -34,6 +34,11 @@ constexpr OwnPlacement kOwnPlacements[] = {
     {AdType::AppOpen, PlacementNames::AppOpen, "App Open"},
 };
 
+bool IsPlacementEnabled(PlacementNames name) {
+    const std::optional<AdPlacement> placement = VTSettings::GetPlacementDataByName(name);
+    return placement && placement->IsEnabled;
+}
+
 // These two warn when they find none.
 std::optional<AdPlacement> FindPlacement(PlacementNames name) {
     std::optional<AdPlacement> placement = VTSettings::GetPlacementDataByName(name);
@@ -223,6 +228,25 @@ Routine Vantorra::ResumeBackgroundAds() {
     co_await Seconds(kQuietAfterAd);
     kMediationLog.Info("Resume background ads routine");
     pauseBackgroundAds = false;
+}
+
+// The tests of ShowAdDelayed, without their log lines.
+bool Vantorra::IsAdReady(AdType adType, PlacementNames placementName) const {
+    const std::optional<AdPlacement> placement = VTSettings::GetPlacementDataByName(placementName);
+    if (!placement || !placement->IsEnabled) return false;
+    if (adType != AdType::RewardedVideo) {
+        const auto own = std::ranges::find(kOwnPlacements, adType, &OwnPlacement::adType);
+        if (!VTSettings::IsAdvertisementsEnabled() ||
+            (own != std::end(kOwnPlacements) && !IsPlacementEnabled(own->placement)))
+            return false;
+    }
+    if (adType == AdType::AppOpen && pauseBackgroundAds) return false;
+    if (IsBannerOrRectangle(adType)) {
+        return !Holders(adType).empty() && Find(initializedNetworks, Networks::LEVELPLAY_PRIMARY);
+    }
+    const NetworkList ready = ReadyHolders(adType);
+    const auto wanted = static_cast<Networks>(placement->PlacementNetwork);
+    return wanted == Networks::AUTO ? !ready.empty() : Find(ready, wanted) != nullptr;
 }
 
 bool Vantorra::IsAdAvailable(AdType adType) const {
