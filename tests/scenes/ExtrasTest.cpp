@@ -167,7 +167,7 @@ TEST_F(Extras, WithNoInterstitialLoadedNoAdBreakIsAnnounced) {
 TEST_F(Extras, APauseUndoneAtOnceLeavesNoAdOverTheControls) {
     BeginShiftWithAds();
     player.AwaitGuest();
-    for (const int framesBetween : {0, 1, 2, 3}) {
+    for (const int framesBetween : {0, 1, 2, 3, 8}) {
         SCOPED_TRACE(framesBetween);
         player.Strike(Key::Escape);
         Step(framesBetween);
