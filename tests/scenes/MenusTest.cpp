@@ -212,10 +212,10 @@ TEST_F(Menus, TheLoadingScreenHoldsItsFullBarAndItsRectangleForThreeSeconds) {
     LaunchAndClaim();
     TapEach({"Play", "Start"});
     Await("the loading screen", [] { return SceneManager::ActiveName() == "LoadingScreen"; });
-    const Image& bar = *FindComponent<LMF_LoadingScreen>()->LoadingBarFill;
+    const Ref<Image> bar = FindComponent<LMF_LoadingScreen>()->LoadingBarFill;
     double seconds = 0;
     Await("the shift", [&] {
-        if (bar.fillAmount >= 0.98f && FindNamed("TestAd MediumRectangle")) seconds += Time::Delta();
+        if (bar && bar->fillAmount >= 0.98f && FindNamed("TestAd MediumRectangle")) seconds += Time::Delta();
         return SceneManager::ActiveName() == "GamePlay";
     });
     EXPECT_NEAR(seconds, 3, 0.1);
