@@ -69,6 +69,8 @@ void Vantorra::OnSceneChanged() {
     if (!appOpenShownAtfirstStart) kMediationLog.Info("First App Open ad disabled due to scene change event.");
     appOpenShownAtfirstStart = true;
     ToggleAdLoader(false);
+    // A new scene starts at the normal pace, whatever the last one was doing.
+    if (adLoader) Time::SetScale(1);
     HideAd(AdType::MediumRectangle);
 }
 
@@ -76,8 +78,13 @@ void Vantorra::ToggleAdLoader(bool active) {
     if (!adLoader) return;
     kMediationLog.Info("Toggling Ad loader state to : {}", Spelled(active));
     adLoader->SetActive(active);
-    // Even over a screen that has paused the game: the last writer owns the time scale.
-    Time::SetScale(active ? kTimeScaleUnderLoader : 1);
+    // A hold, not a scale of its own: a game that was paused before the cover, or under it, is still paused after it,
+    // and one resumed under it runs on only once it has gone.
+    if (active) {
+        Time::HoldScale(kTimeScaleUnderLoader);
+    } else {
+        Time::ReleaseScale();
+    }
 }
 
 void Vantorra::ShowSpotlightAd() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -52,6 +53,8 @@ public:
     void RequestAd(AdType adType, PlacementNames placement);
     // Logs a warning whenever it answers false, so do not ask every frame.
     bool IsAdAvailable(AdType adType) const;
+    // Whether a show at that placement would find an ad to put on screen now. It logs nothing.
+    bool IsAdReady(AdType adType, PlacementNames placementName) const;
     void HideAd(AdType adType);
     void DestroyAd(AdType adType);
     void ShowSpotlightAd();
@@ -133,6 +136,8 @@ private:
 
     // Loading and showing, in VantorraServing.cpp. Delays are in real seconds.
     static bool CanServeAd(AdType adType);
+    // Whether a hide of the format has been asked for since that show was. Such a show is dropped, with a log line.
+    bool IsOverruled(AdType adType, std::uint64_t show) const;
     Routine RequestAdFromNetwork(AdType adType, IAdNetwork* network, double delay);
     void OnLoadOutcome(AdType adType, IAdNetwork& network, double delay, bool success, const std::string& message);
     Routine ShowAdDelayed(AdType adType, PlacementNames placementName, double delay);
@@ -156,6 +161,13 @@ private:
     NetworkList failedNetworks;
     // The networks that hold an ad of each format, in the order in which they loaded it.
     std::map<AdType, NetworkList> loadedAds;
+    // Each show and hide asked for takes the next number, so that a hide wins over every show of its format that was
+    // asked for before it, however long that show is still to wait. Ordinals, not times: a frame may hold several.
+    struct Wishes {
+        std::uint64_t lastShow = 0, lastHide = 0;
+    };
+    std::map<AdType, Wishes> wishes;
+    std::uint64_t wishesAsked = 0;
 
     std::shared_ptr<VT_PrivacyConsent> _privacyConsent;
     Ref<VT_GameAnalytics> _gameAnalytics;

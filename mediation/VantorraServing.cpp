@@ -34,6 +34,11 @@ constexpr OwnPlacement kOwnPlacements[] = {
     {AdType::AppOpen, PlacementNames::AppOpen, "App Open"},
 };
 
+bool IsPlacementEnabled(PlacementNames name) {
+    const std::optional<AdPlacement> placement = VTSettings::GetPlacementDataByName(name);
+    return placement && placement->IsEnabled;
+}
+
 // These two warn when they find none.
 std::optional<AdPlacement> FindPlacement(PlacementNames name) {
     std::optional<AdPlacement> placement = VTSettings::GetPlacementDataByName(name);
@@ -80,6 +85,8 @@ void Vantorra::RequestAd(AdType adType, PlacementNames placement) {
         network = wanted == Networks::AUTO ? PickNetworkByPriority(adType) : Find(initializedNetworks, wanted);
     }
     if (!network) return kMediationLog.Info("No network available for placement {}", NameOf(placement));
+    // Asked for now, a view that shows itself as it loads is as good as asked to show.
+    if (IsView(adType)) wishes[adType].lastShow = ++wishesAsked;
     StartRoutine(RequestAdFromNetwork(adType, network, kRequestDelay));
 }
 
@@ -104,6 +111,13 @@ Routine Vantorra::RequestAdFromNetwork(AdType adType, IAdNetwork* network, doubl
 void Vantorra::OnLoadOutcome(AdType adType, IAdNetwork& network, double delay, bool success,
                              const std::string& message) {
     if (success) {
+        // A banner shows itself as it loads. When the last wish for it was a hide, it goes again within this call,
+        // before it is ever drawn.
+        const Wishes& wish = wishes[adType];
+        if (IsView(adType) && wish.lastHide > wish.lastShow && network.GetAdState(adType) == AdState::Showing) {
+            kMediationLog.Info("{} loaded while it was to stay hidden.", NameOf(adType));
+            network.HideAd(adType, ToHub(adType));
+        }
         AddOnce(loadedAds[adType], network);
         RaiseAdEvent(adType, AdEventType::AdLoaded, message);
     } else if (message.find("already") != message.npos) {
@@ -121,7 +135,10 @@ void Vantorra::ShowAd(AdType adType, PlacementNames placementName) {
 }
 
 Routine Vantorra::ShowAdDelayed(AdType adType, PlacementNames placementName, double delay) {
+    // Before the first wait, while the caller is still in the frame in which it asked.
+    const std::uint64_t show = wishes[adType].lastShow = ++wishesAsked;
     co_await EndOfFrame();
+    if (IsOverruled(adType, show)) co_return;
     const std::optional<AdPlacement> placement = FindEnabledPlacement(placementName, NameOf(placementName));
     if (!placement || !CanServeAd(adType)) co_return;
     if (adType == AdType::AppOpen && pauseBackgroundAds) {
@@ -131,6 +148,7 @@ Routine Vantorra::ShowAdDelayed(AdType adType, PlacementNames placementName, dou
     if (!IsAdAvailable(adType)) co_return;
 
     co_await RealSeconds(adType == AdType::Interstitial ? kInterstitialShowDelay : delay);
+    if (IsOverruled(adType, show)) co_return;
     if (Holders(adType).empty() && !IsBannerOrRectangle(adType)) {
         WarnNoneLoaded(adType);
         co_return;
@@ -146,6 +164,13 @@ Routine Vantorra::ShowAdDelayed(AdType adType, PlacementNames placementName, dou
     kMediationLog.Info("Showing {} using {} for placement {}.", NameOf(adType), NameOf(network->Network()),
                        NameOf(placementName));
     network->ShowAd(adType, std::bind_front(&Vantorra::OnShowOutcome, this, adType, std::ref(*network)));
+}
+
+bool Vantorra::IsOverruled(AdType adType, std::uint64_t show) const {
+    const auto wish = wishes.find(adType);
+    if (wish == wishes.end() || wish->second.lastHide < show) return false;
+    kMediationLog.Info("{} not shown: it was hidden after it was asked for.", NameOf(adType));
+    return true;
 }
 
 IAdNetwork* Vantorra::ChooseNetwork(AdType adType, Networks placementNetwork) const {
@@ -205,6 +230,25 @@ Routine Vantorra::ResumeBackgroundAds() {
     pauseBackgroundAds = false;
 }
 
+// The tests of ShowAdDelayed, without their log lines.
+bool Vantorra::IsAdReady(AdType adType, PlacementNames placementName) const {
+    const std::optional<AdPlacement> placement = VTSettings::GetPlacementDataByName(placementName);
+    if (!placement || !placement->IsEnabled) return false;
+    if (adType != AdType::RewardedVideo) {
+        const auto own = std::ranges::find(kOwnPlacements, adType, &OwnPlacement::adType);
+        if (!VTSettings::IsAdvertisementsEnabled() ||
+            (own != std::end(kOwnPlacements) && !IsPlacementEnabled(own->placement)))
+            return false;
+    }
+    if (adType == AdType::AppOpen && pauseBackgroundAds) return false;
+    if (IsBannerOrRectangle(adType)) {
+        return !Holders(adType).empty() && Find(initializedNetworks, Networks::LEVELPLAY_PRIMARY);
+    }
+    const NetworkList ready = ReadyHolders(adType);
+    const auto wanted = static_cast<Networks>(placement->PlacementNetwork);
+    return wanted == Networks::AUTO ? !ready.empty() : Find(ready, wanted) != nullptr;
+}
+
 bool Vantorra::IsAdAvailable(AdType adType) const {
     if (std::ranges::all_of(loadedAds, [](const auto& entry) { return entry.second.empty(); })) {
         kMediationLog.Warning(kNoNetworks);
@@ -214,7 +258,9 @@ bool Vantorra::IsAdAvailable(AdType adType) const {
     return !Holders(adType).empty();
 }
 
+// Also before anything has loaded: a show asked for earlier may still be waiting.
 void Vantorra::HideAd(AdType adType) {
+    wishes[adType].lastHide = ++wishesAsked;
     if (!IsAdAvailable(adType)) return;
     for (IAdNetwork* network : Holders(adType)) network->HideAd(adType, ToHub(adType));
 }

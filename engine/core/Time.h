@@ -13,9 +13,13 @@ double Now();
 float RealDelta();
 double RealNow();
 
-// Shared by everyone: the last writer wins.
+// The scale in force: the one held, if any, or else the one last set. Whoever sets it last wins.
 float Scale();
 void SetScale(float scale);
+// A cover over the whole game holds game time at its own scale while it stands, whatever is set meanwhile. Letting go
+// brings back the scale last set, so that a game paused before or under the cover is still paused after it.
+void HoldScale(float scale);
+void ReleaseScale();
 
 std::uint64_t FrameCount();
 

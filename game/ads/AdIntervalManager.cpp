@@ -26,9 +26,21 @@ void AdIntervalManager::OnFrame() {
     if (isAdShowing || isTesting || GameManager::Instance().CurrentGameState == GameState::GamePaused) return;
     tempTimeInterval = std::max(tempTimeInterval - Time::Delta(), 0.f);
     adTimerText->SetText(fmt::format("{:.0f}", std::ceil(tempTimeInterval)));
+    const bool isNear = tempTimeInterval <= kNoticeSeconds;
+    // A notice promises an ad, so it is given only when one is there to show: not while ads are off, nor with none
+    // loaded, nor in a shift started on its own, without the mediation.
+    if (isNear && !hasAdToShow) {
+        const Ref<Vantorra> ads = Vantorra::Existing();
+        hasAdToShow = ads && ads->IsAdReady(AdType::Interstitial, PlacementNames::GameplayInterval);
+    }
     const bool isDue = tempTimeInterval == 0;
-    adPopup->SetActive(!isDue && tempTimeInterval <= kNoticeSeconds && Host::Current().IsOnline());
-    if (isDue) RequestAd();
+    adPopup->SetActive(!isDue && isNear && *hasAdToShow && Host::Current().IsOnline());
+    if (!isDue) return;
+    if (*hasAdToShow) {
+        RequestAd();
+    } else {
+        OnNoAd();
+    }
 }
 
 void AdIntervalManager::RequestAd() {
@@ -38,16 +50,32 @@ void AdIntervalManager::RequestAd() {
     VantorraEvents::OnInterstitialAdShownEvent.Subscribe(*this, &AdIntervalManager::OnAdShown);
     VantorraEvents::OnInterstitialAdCloseEvent.Subscribe(*this, &AdIntervalManager::OnAdClosed);
     VantorraEvents::OnInterstitialAdLoadFailed.Subscribe(*this, &AdIntervalManager::OnAdFailed);
-    giveUp = CallAfter(RealSeconds(kPatienceSeconds), [this] { OnAdFailed(); });
+    giveUp = CallAfter(RealSeconds(kPatienceSeconds), [this] { OnNoAd(); });
 }
 
-void AdIntervalManager::Resume(std::string_view closingLine) {
-    isAdShowing = false;
+void AdIntervalManager::OnAdClosed() {
     Log::Info("Ad closed, resuming timer......");
+    Resume();
+    Log::Info("Showing remote ad panel.");
+}
+
+void AdIntervalManager::OnAdFailed() {
+    Log::Info("Ad closed, resuming timer......");
+    Resume();
+    Log::Info("Reset Ad");
+}
+
+void AdIntervalManager::OnNoAd() {
+    Log::Info("No ad to show, resuming timer......");
+    Resume();
+}
+
+void AdIntervalManager::Resume() {
+    isAdShowing = false;
+    hasAdToShow.reset();
     giveUp.Kill();
     VantorraEvents::OnInterstitialAdShownEvent.Unsubscribe(*this, &AdIntervalManager::OnAdShown);
     VantorraEvents::OnInterstitialAdCloseEvent.Unsubscribe(*this, &AdIntervalManager::OnAdClosed);
     VantorraEvents::OnInterstitialAdLoadFailed.Unsubscribe(*this, &AdIntervalManager::OnAdFailed);
     tempTimeInterval = Interval();
-    Log::Info("{}", closingLine);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Object.h"
 #include "engine/ui/Label.h"
 
@@ -16,12 +18,16 @@ private:
     void OnFrame() override;
     void RequestAd();
     void OnAdShown() { giveUp.Kill(); }
-    void OnAdClosed() { Resume("Showing remote ad panel."); }
-    void OnAdFailed() { Resume("Reset Ad"); }
-    void Resume(std::string_view closingLine);
+    void OnAdClosed();
+    void OnAdFailed();
+    // Nothing came of the cycle: there was no ad to show, or the mediation said nothing of the request.
+    void OnNoAd();
+    void Resume();
 
     float tempTimeInterval = 0;  // Seconds left.
     // A request is pending.
     bool isAdShowing = false;
+    // Whether this cycle ends with an ad, settled as its notice falls due.
+    std::optional<bool> hasAdToShow;
     Job giveUp;
 };

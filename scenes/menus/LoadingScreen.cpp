@@ -47,8 +47,6 @@ void BuildLoadingScreen() {
     // One ad is enough here. The banner comes when this screen goes.
     screen.Add<BannerHandler>();
     auto& loading = screen.Add<LMF_LoadingScreen>();
-    // The bar itself takes over three seconds to fill.
-    loading.DelayTime = 0.1f;
 
     Poster(screen, 170);
     const auto column = Column(screen, kMargin).Pin(Anchor::kCenter, {0, 30});

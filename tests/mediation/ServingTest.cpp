@@ -208,6 +208,68 @@ TEST_F(Serving, ComingBackBringsAnAppOpenAdOverTheLoaderAndInPlaceOfTheBanner) {
     }
 }
 
+TEST_F(Serving, TheLoaderHoldsTheGameStillAndThenGivesBackTheScaleLastSet) {
+    StartEverything();
+    // The loader covers from the moment the ad is reported shown, before the ad itself comes.
+    AdMob().show.latency = 1;
+    const std::pair<float, std::optional<float>> cases[] = {{0.01f, {}}, {0.01f, 1.f}, {1.f, 0.01f}, {1.f, {}}};
+    for (const auto& [before, under] : cases) {
+        SCOPED_TRACE(fmt::format("{} and {}", before, under.value_or(-1)));
+        Time::SetScale(before);
+        LeaveAndReturn();
+        ASSERT_TRUE(Eventually([] { return bool(FindNamed("Cover")); }, 0.5));
+        if (under) Time::SetScale(*under);
+        EXPECT_EQ(Time::Scale(), 0.0001f);
+        ASSERT_TRUE(Appears(AdFormat::AppOpen));
+        CloseAd();
+        RunFor(4);
+        EXPECT_EQ(Time::Scale(), under.value_or(before));
+    }
+}
+
+// A show waits for the end of its frame and for the next.
+TEST_F(Serving, AHideWinsOverEveryShowOfItsFormatAskedBeforeIt) {
+    StartEverything();
+    const std::tuple<AdType, AdFormat, PlacementNames> formats[] = {
+        {AdType::Banner, AdFormat::Banner, PlacementNames::Banner},
+        {AdType::MediumRectangle, AdFormat::MediumRectangle, PlacementNames::MediumRectangle},
+    };
+    for (const auto& [adType, format, placement] : formats) {
+        Ads().HideAd(adType);
+        for (const int frames : {0, 1, 2, 20}) {
+            SCOPED_TRACE(fmt::format("{} hidden {} frames after the show", NameOf(adType), frames));
+            Ads().ShowAd(adType, placement);
+            Ads().ShowAd(adType, placement);
+            Step(frames);
+            Ads().HideAd(adType);
+            RunFor(1);
+            EXPECT_FALSE(IsOnScreen(format));
+        }
+        // It comes again when it is asked for after the hide.
+        Ads().ShowAd(adType, placement);
+        EXPECT_TRUE(Appears(format, 1)) << NameOf(adType);
+    }
+}
+
+TEST_F(Serving, ABannerThatLoadsWhileItIsToStayHiddenIsNeverDrawn) {
+    LevelPlay().Load(AdFormat::Banner).latency = 2;
+    Initialize();
+    Ads().HideAd(AdType::Banner);
+    ASSERT_TRUE(Appears(AdFormat::AppOpen));
+    CloseAd();
+    bool seen = false;
+    ASSERT_TRUE(Eventually(
+        [&] {
+            seen = seen || IsOnScreen(AdFormat::Banner);
+            return !HeardOf(AdType::Banner, AdLoaded).empty();
+        },
+        10));
+    RunFor(1);
+    EXPECT_FALSE(seen || IsOnScreen(AdFormat::Banner));
+    Ads().ShowAd(AdType::Banner, PlacementNames::Banner);
+    EXPECT_TRUE(Appears(AdFormat::Banner, 1));
+}
+
 TEST_F(Serving, NoAppOpenAdComesWithinTwoGameSecondsOfAnInterstitial) {
     StartEverything();
     InterstitialAt(PlacementNames::MainMenu);

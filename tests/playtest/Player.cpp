@@ -38,6 +38,19 @@ void Player::Hold(Key key, double seconds) {
     game.Step();
 }
 
+void Player::Strike(Key key) {
+    game.host->Send(KeyEvent{key, true});
+    game.host->Send(KeyEvent{key, false});
+    game.Step();
+}
+
+void Player::LeaveTheApp(double seconds) {
+    game.host->inBackground = true;
+    game.RunFor(seconds);
+    game.host->inBackground = false;
+    game.Step();
+}
+
 void Player::CloseAd() {
     Tap("CloseAd");
     game.Await("the game to go on", [] { return !Application::IsSuspended(); });

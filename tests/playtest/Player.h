@@ -24,6 +24,10 @@ public:
     void Drag(Vec2 from, Vec2 to);
     void Press(Key key) { Hold(key, 0); }
     void Hold(Key key, double seconds);
+    // Down and up within one frame, as a quick finger strikes a key.
+    void Strike(Key key);
+    // Puts the app away, as by minimising its window, and brings it back after so many real seconds.
+    void LeaveTheApp(double seconds = 1);
     // Closes the full-screen ad that is showing, or about to.
     void CloseAd();
 

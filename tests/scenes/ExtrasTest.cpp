@@ -139,7 +139,7 @@ TEST_F(Extras, TheIntervalAdCountsDownShowsAndStartsAgainOnceItIsClosed) {
     EXPECT_FALSE(Logged("Reset Ad"));
 }
 
-TEST_F(Extras, TheCountdownStandsStillUnderThePauseAndStartsAgainWhenNoAdComes) {
+TEST_F(Extras, TheCountdownStandsStillUnderThePauseAndAnnouncesNoAdThatCannotCome) {
     BeginShift();
     RunFor(1.5);
     player.Tap("Pause");
@@ -147,12 +147,73 @@ TEST_F(Extras, TheCountdownStandsStillUnderThePauseAndStartsAgainWhenNoAdComes) 
     EXPECT_EQ(Countdown(), "29");
     player.Tap("Resume");
 
-    host->online = false;
-    EXPECT_FALSE(Eventually([] { return IsShown("Ad notice"); }, 30));
-    EXPECT_EQ(Countdown(), "0");
-    EXPECT_TRUE(Eventually([] { return Countdown() == "30"; }, 5));
-    EXPECT_EQ(TimesLogged("Showing ad now."), 1);
+    EXPECT_FALSE(Eventually([] { return IsShown("Ad notice"); }, 65));
+    EXPECT_EQ(TimesLogged("No ad to show, resuming timer......"), 2);
+    EXPECT_FALSE(Logged("Ad closed, resuming timer......"));
+    EXPECT_FALSE(Logged("Reset Ad"));
     EXPECT_EQ(VantorraEvents::OnInterstitialAdCloseEvent.SubscriberCount(), 0);
+}
+
+TEST_F(Extras, WithNoInterstitialLoadedNoAdBreakIsAnnounced) {
+    PerRun<platform::AdMobStandIn>().script.Load(platform::AdFormat::Interstitial).failureRate = 1;
+    PerRun<platform::LevelPlayStandIn>().script.Load(platform::AdFormat::Interstitial).failureRate = 1;
+    BeginShiftWithAds();
+    EXPECT_FALSE(Eventually([] { return IsShown("Ad notice"); }, 250));
+    EXPECT_EQ(TimesLogged("No ad to show, resuming timer......"), 2);
+    EXPECT_FALSE(Logged("Showing ad now."));
+}
+
+// Each time the pause asks for its rectangle, the show waits for the end of the frame and for the next one.
+TEST_F(Extras, APauseUndoneAtOnceLeavesNoAdOverTheControls) {
+    BeginShiftWithAds();
+    player.AwaitGuest();
+    for (const int framesBetween : {0, 1, 2, 3, 8}) {
+        SCOPED_TRACE(framesBetween);
+        player.Strike(Key::Escape);
+        Step(framesBetween);
+        player.Strike(Key::Escape);
+        // The pause's interstitial still comes.
+        if (Eventually([] { return IsShown("CloseAd"); }, 1)) player.CloseAd();
+        RunFor(1);
+        EXPECT_FALSE(IsShown("PauseScreen"));
+        EXPECT_FALSE(FindNamed(kRectangle));
+        for (const char* control : {"Stick", "Sprint", "Jump"}) EXPECT_TRUE(Reachable(control)) << control;
+    }
+    Pause();
+    EXPECT_TRUE(FindNamed(kRectangle));
+}
+
+// The loader under an app-open ad holds the game still, and gives it back as it was.
+TEST_F(Extras, APauseHoldsThroughAnAppOpenAdAndTheGameComesBackAsItWas) {
+    BeginShiftWithAds();
+    player.AwaitGuest();
+    Pause();
+    // No app-open ad comes within two game seconds of an interstitial.
+    RunFor(201);
+    const std::string countdown = Countdown();
+    player.LeaveTheApp();
+    player.CloseAd();
+    RunFor(3);
+    EXPECT_TRUE(IsShown("PauseScreen"));
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.01f);
+    EXPECT_EQ(Countdown(), countdown);
+
+    // The ad is late to come, and Esc under the loader neither resumes nor pauses: the game comes back as it was.
+    PerRun<platform::AdMobStandIn>().script.show.latency = 2;
+    for (const bool paused : {true, false}) {
+        SCOPED_TRACE(paused);
+        if (!paused) player.Tap("Resume");
+        // Until the next app-open ad has loaded.
+        RunFor(5);
+        player.LeaveTheApp();
+        Await("the loader", [] { return IsShown("AdLoader"); });
+        player.Press(Key::Escape);
+        EXPECT_FLOAT_EQ(Time::Scale(), 0.0001f);
+        player.CloseAd();
+        RunFor(3);
+        EXPECT_EQ(IsShown("PauseScreen"), paused);
+        EXPECT_FLOAT_EQ(Time::Scale(), paused ? 0.01f : 1);
+    }
 }
 
 TEST_F(Extras, NoSubscriptionToTheHubOutlivesTheScene) {

@@ -2,13 +2,16 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/io/Files.h"
+#include "engine/ui/Image.h"
 #include "game/ads/AdIntervalManager.h"
 #include "game/guests/NpcHotelViolationsHandler.h"
 #include "kit/GameManager.h"
 #include "kit/save/LMF_SaveSystem.h"
 #include "kit/save/SaveData.h"
+#include "kit/screens/LMF_LoadingScreen.h"
 #include "mediation/VantorraEvents.h"
 #include "platform/backend/BuiltInBackend.h"
 #include "platform/consent/ConsentStandIn.h"
@@ -203,6 +206,19 @@ TEST_F(Menus, ANewcomerMeetsTheAppOpenAdAndNoOtherFullScreenAdBeforeTheFirstGues
     EXPECT_EQ(appOpenAds, 1);
     EXPECT_EQ(others, 0);
     EXPECT_GT(std::stoi(FindComponent<AdIntervalManager>()->adTimerText->Text()), 90);
+}
+
+TEST_F(Menus, TheLoadingScreenHoldsItsFullBarAndItsRectangleForThreeSeconds) {
+    LaunchAndClaim();
+    TapEach({"Play", "Start"});
+    Await("the loading screen", [] { return SceneManager::ActiveName() == "LoadingScreen"; });
+    const Ref<Image> bar = FindComponent<LMF_LoadingScreen>()->LoadingBarFill;
+    double seconds = 0;
+    Await("the shift", [&] {
+        if (bar && bar->fillAmount >= 0.98f && FindNamed("TestAd MediumRectangle")) seconds += Time::Delta();
+        return SceneManager::ActiveName() == "GamePlay";
+    });
+    EXPECT_NEAR(seconds, 3, 0.1);
 }
 
 TEST_F(Menus, NoTroubleOfTheBackendKeepsThePlayerFromTheDesk) {
