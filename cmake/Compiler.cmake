@@ -14,6 +14,9 @@ if(TOLLMERE_SANITIZE)
     # The instrumentation makes GCC see uninitialised reads inside the standard library.
     add_compile_options(-O1 -g1 -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS -Wno-maybe-uninitialized ${sanitizers})
     add_link_options(${sanitizers})
+elseif(TOLLMERE_THREAD_SANITIZE)
+    add_compile_options(-O1 -g1 -fno-omit-frame-pointer -Wno-maybe-uninitialized -fsanitize=thread)
+    add_link_options(-fsanitize=thread)
 else()
     # GCC 12 reports overlapping copies in sound std::string code (its bug 105329).
     add_compile_options(-O2 -Wno-restrict)

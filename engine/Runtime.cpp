@@ -23,18 +23,23 @@ namespace {
 
 Host* currentHost = nullptr;
 std::vector<void (*)()> perRunDestructors;
+// Made during the program's static initialisation, so the list must be there before it.
+constinit const EmptiedAtEndOfRun* firstEmptied = nullptr;
+
+}  // namespace
+
+EmptiedAtEndOfRun::EmptiedAtEndOfRun(void (*emptyIt)()) : empty(emptyIt), next(firstEmptied) { firstEmptied = this; }
 
 // A destructor may bring back what has gone already, which then goes again.
-void EndRun() {
+void Runtime::EndRun() {
     while (!perRunDestructors.empty()) {
         const auto destroy = perRunDestructors.back();
         perRunDestructors.pop_back();
         destroy();
     }
+    for (const EmptiedAtEndOfRun* emptied = firstEmptied; emptied; emptied = emptied->next) emptied->empty();
     currentHost = nullptr;
 }
-
-}  // namespace
 
 Host& Host::Current() {
     if (!currentHost) Fatal("the engine was used outside a run");

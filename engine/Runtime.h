@@ -16,6 +16,7 @@ public:
     bool Frame();
 
 private:
+    static void EndRun();
     void Simulate();
 
     Host& host;

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <utility>
 
-#include "engine/core/Event.h"
-#include "engine/core/PerRun.h"
+#include "engine/core/SharedEvent.h"
 #include "mediation/AdTypes.h"
 
 // The hub: the one place where the rest of the app learns what happened to an ad.
@@ -13,7 +11,8 @@
 //     VantorraEvents::OnAppOpenClosed.Subscribe(*this, &Splash::Hurry);
 namespace TamselGames::Vantorra::VantorraEvents {
 
-// Names an Event of the current run, and takes whatever that event's Subscribe and Unsubscribe take.
+// Names one event of the hub, and takes whatever that event's Subscribe and Unsubscribe take. Any thread may subscribe
+// and unsubscribe at any time; the game's thread raises them. Every run starts with no subscribers.
 template <class... Args>
 struct HubEvent {
     // The outcome that raises it. Events that differ in their arguments are apart whatever these hold.
@@ -22,17 +21,15 @@ struct HubEvent {
 
     template <class... Subscriber>
     auto Subscribe(Subscriber&&... subscriber) const {
-        return OfThisRun().Subscribe(std::forward<Subscriber>(subscriber)...);
+        return Slot().Subscribe(std::forward<Subscriber>(subscriber)...);
     }
     template <class... Subscriber>
     void Unsubscribe(Subscriber&&... subscriber) const {
-        OfThisRun().Unsubscribe(std::forward<Subscriber>(subscriber)...);
+        Slot().Unsubscribe(std::forward<Subscriber>(subscriber)...);
     }
-    int SubscriberCount() const { return OfThisRun().SubscriberCount(); }
+    int SubscriberCount() const { return Slot().SubscriberCount(); }
 
-    Event<Args...>& OfThisRun() const {
-        return PerRun<std::map<std::pair<AdType, AdEventType>, Event<Args...>>>()[{adType, eventType}];
-    }
+    SharedEvent<Args...>& Slot() const;
 };
 
 // Its handlers get the network's message, which may be empty.
@@ -92,6 +89,18 @@ inline constexpr Outcome
 // clang-format on
 
 inline constexpr HubEvent<> OnSpotlightClosed{AdType::Spotlight, AdEventType::AdClosed};
+
+// The hub's slots, one for each event that the arguments can name.
+template <>
+SharedEvent<bool, const std::string&>& HubEvent<bool, const std::string&>::Slot() const;
+template <>
+SharedEvent<bool, Networks, const std::string&>& HubEvent<bool, Networks, const std::string&>::Slot() const;
+template <>
+SharedEvent<AdType, AdEventType, const std::string&>& HubEvent<AdType, AdEventType, const std::string&>::Slot() const;
+template <>
+SharedEvent<const std::string&>& Outcome::Slot() const;
+template <>
+SharedEvent<>& HubEvent<>::Slot() const;
 
 void RaisePluginInitializeEvent(bool success, const std::string& message);
 void RaiseNetworkInitializeEvent(bool success, Networks network, const std::string& message);

@@ -21,3 +21,17 @@ T& PerRun() {
     }
     return *detail::perRun<T>;
 }
+
+// For a "static" that another thread may reach first, which must therefore be there before the run: it lives for the
+// process, and one of these, made beside it, empties it at the end of every run.
+class EmptiedAtEndOfRun {
+public:
+    explicit EmptiedAtEndOfRun(void (*empty)());
+    EmptiedAtEndOfRun(const EmptiedAtEndOfRun&) = delete;
+    EmptiedAtEndOfRun& operator=(const EmptiedAtEndOfRun&) = delete;
+
+private:
+    friend class Runtime;
+    void (*empty)();
+    const EmptiedAtEndOfRun* next;
+};

@@ -19,7 +19,7 @@ void PlayerController::Init() {
     if (_playerInputs) return;
     _playerInputs = std::make_unique<PlayerInputs>();
     _playerInputs->PlayerInput.SetCallbacks(this);
-    _playerInputs->PlayerInput.map.SetEnabled(true);
+    _playerInputs->PlayerInput.Enable();
 }
 
 void PlayerController::OnFirstFrame() { _playerMovement = Owner().Get<PlayerMovement>(); }

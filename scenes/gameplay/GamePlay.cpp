@@ -11,6 +11,7 @@
 #include "kit/GameManager.h"
 #include "kit/screens/LMF_SFXController.h"
 #include "platform/ads/InWorldPlacement.h"
+#include "scenes/Watch.h"
 #include "scenes/gameplay/Hud.h"
 #include "scenes/place/Place.h"
 #include "scenes/place/Street.h"
@@ -64,12 +65,17 @@ Stage SetStage() {
     return {movement, camera, aim, hud, hub, *hub.queueManager, shift.Add<AudioSource>()};
 }
 
-// The shift has tunes of its own, and one tune plays at a time.
+// The shift has tunes of its own, and one tune plays at a time. The kit's gameplay loop, which the loading screen fades
+// over to and the kit's controller starts again, is stopped in the frame that it sounds, whenever that is.
 void BuildMusic() {
     Object& music = Object::Create("Music");
     auto& tracks = music.Add<MusicTrackHandler>();
     tracks.audioSource = music.Add<AudioSource>(nullptr, AudioGroup::Music);
     tracks.musicTracks = {art::ClipOf(art::Sound::ShiftSwing), art::ClipOf(art::Sound::ShiftBossa)};
+    EveryFrame(music, [] {
+        const Ref<LMF_SFXController> kit = LMF_SFXController::Instance();
+        if (kit && kit->BGAudioSource && kit->BGAudioSource->IsPlaying()) kit->StopMusicLoop();
+    });
 }
 
 // Started on its own, the scene has had no mode chosen for it.

@@ -1,24 +1,57 @@
 #include "scenes/gameplay/Hud.h"
 
+#include <ranges>
+
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/guests/WrongDecisionHandler.h"
 #include "game/player/CharacterControllerRotation.h"
 #include "game/ui/CashTextHandler.h"
 #include "game/ui/OnBoardingManager.h"
 #include "kit/screens/LMF_GameSettings.h"
+#include "mediation/services/VT_GadsmeInteraction.h"
 #include "scenes/Watch.h"
 #include "scenes/ui/Builders.h"
 
 namespace scenes {
 
 using namespace theme;
+using TamselGames::Vantorra::VT_GadsmeInteraction;
 
 namespace {
 
 constexpr float kActionSize = 104, kMoveButtonSize = 56;
 constexpr float kAboveBanner = kBannerHeight + 8;
 
-void AddLook(const Stage& stage, Object& screen) {
+// Keeps the billboards' tap forwarder beside it asking every canvas that is shown, the topmost first, except the
+// view's: what stands over the view takes a press away from the billboards. The kit's panels, the fader and the system
+// layer's ads and dialogs come and go, so the list is made afresh in each frame, just before the forwarder reads it.
+class CoveringCanvases final : public Component {
+public:
+    explicit CoveringCanvases(Ref<Canvas> viewCanvas) : view(viewCanvas) {}
+
+private:
+    void OnFrame() override {
+        std::vector<Ref<Canvas>>& covering = Owner().Get<VT_GadsmeInteraction>()->raycaster;
+        covering.clear();
+        for (Canvas* canvas : Canvas::BottomToTop() | std::views::reverse) {
+            if (canvas != view.TryGet()) covering.emplace_back(*canvas);
+        }
+    }
+
+    Ref<Canvas> view;
+};
+
+void ForwardTapsToBillboards(Canvas& view) {
+    Object& taps = Object::Create("Billboard taps");
+    // First, so that it runs first in each frame.
+    taps.Add<CoveringCanvases>(view);
+    taps.Add<VT_GadsmeInteraction>();
+}
+
+// A drag anywhere else looks round. It is the view itself, so it stands on a canvas of its own, under the rest.
+Canvas& AddLook(const Stage& stage) {
+    Object& screen = Screen("View", kScreenOrder - 1);
     const auto area = TouchArea(screen, "Look", {}).Stretch();
     auto& look = area.Owner().Add<CharacterControllerRotation>();
     look.cameraTarget = stage.hub.mainCamera;
@@ -27,6 +60,7 @@ void AddLook(const Stage& stage, Object& screen) {
 
     look.sensitivity = LMF_GameSettings::ChosenSensitivity().value_or(look.sensitivity);
     LMF_GameSettings::SensitivityChanged().Subscribe(look, [&look](float value) { look.sensitivity = value; });
+    return *screen.Get<Canvas>();
 }
 
 void AddScores(Object& screen) {
@@ -128,8 +162,8 @@ void AddBriefing(Object& controls) {
 }  // namespace
 
 void BuildHud(const Stage& stage, const GameShell& shell) {
+    ForwardTapsToBillboards(AddLook(stage));
     Object& screen = Screen("Hud");
-    AddLook(stage, screen);
     AddScores(screen);
     AddSpeechBubble(stage, screen);
 

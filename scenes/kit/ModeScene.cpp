@@ -37,7 +37,7 @@ private:
     void OnCreate() override {
         GameManager::Instance().CurrentGameMode = mode;
         const art::Sound tune = mode == GameMode::SandboxMode ? art::Sound::ShiftBossa : art::Sound::ShiftSwing;
-        LMF_SFXController::Instance()->GamePlayMusic = art::ClipOf(tune);
+        hotelTune = std::exchange(LMF_SFXController::Instance()->GamePlayMusic, art::ClipOf(tune));
     }
     // No sooner: the mediation resets the time scale as a scene comes in, which would undo the brief's pause.
     void OnFirstFrame() override { begin.Invoke(); }
@@ -45,10 +45,11 @@ private:
         const Ref<LMF_SFXController> audio = LMF_SFXController::Instance();
         if (!audio) return;
         audio->StopMusicLoop();
-        audio->GamePlayMusic = nullptr;
+        audio->GamePlayMusic = hotelTune;
     }
 
     GameMode mode;
+    AudioClipPtr hotelTune;
 };
 
 // Opaque, because the hotel's front is too busy to read over.

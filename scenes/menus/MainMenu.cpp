@@ -60,6 +60,11 @@ void AddLinks(Object& column, LMF_MainMenu& menu) {
     menu.MainMenuUI.Share = link("Share", Icon("share-variant"), &LMF_MainMenu::ShareGame);
     menu.MainMenuUI.MoreGames = link("More", Icon("gamepad-variant"), &LMF_MainMenu::OpenMoreGames);
     link("Privacy", Icon("security"), &LMF_MainMenu::PrivacyDialogue);
+    // For testers: a build for the store hides it.
+    const auto reset =
+        IconButton(row, "Reset", Icon("delete-forever"), {.style = Style::Bad, .size = 62, .caption = "Reset"});
+    reset->onClick.Wire(menu, &LMF_MainMenu::ButtonPressed).Wire(menu, &LMF_MainMenu::ResetGame);
+    menu.MainMenuUI.Reset = reset;
 }
 
 void AddMainColumn(Object& screen, LMF_MainMenu& menu) {

@@ -21,8 +21,9 @@ void BuildAudioController() {
     Object& object = Object::Create("SFXController");
     auto& audio = object.Add<LMF_SFXController>();
     audio.SplashScreen = ClipOf(Sound::SplashJingle);
-    // There is no GamePlayMusic: the shift plays tunes of its own, and one tune plays at a time.
     audio.MenusMusic = ClipOf(Sound::MenuTune);
+    // The loading screen fades over to it. Once the shift stands, its own tunes take over from the kit's.
+    audio.GamePlayMusic = ClipOf(Sound::ShiftSwing);
     audio.LevelComplete = ClipOf(Sound::LevelComplete);
     audio.LevelFailed = ClipOf(Sound::LevelFailed);
     audio.CountDown = ClipOf(Sound::CountDown);

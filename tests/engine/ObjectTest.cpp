@@ -2,7 +2,6 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/EnumNames.h"
-#include "engine/core/Event.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
@@ -173,40 +172,6 @@ TEST_F(Objects, ASecondRunIsAFreshLaunch) {
     EXPECT_EQ(PerRun<int>(), 0);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(Time::RealNow(), 0);
-}
-
-class Listener : public Component {
-public:
-    Event<int>* event = nullptr;
-    int heard = 0;
-
-    void Hear(int amount) { heard += amount; }
-    void HearOnce() {
-        ++heard;
-        event->Unsubscribe(*this, &Listener::HearOnce);
-    }
-};
-
-TEST_F(Objects, ARaiseCallsTheListItBeganWithExceptTheDestroyed) {
-    Event<int> event;
-    Listener &leaver = Object::Create("").Add<Listener>(), &removed = Object::Create("").Add<Listener>(),
-             &doomed = Object::Create("").Add<Listener>(), &newcomer = Object::Create("").Add<Listener>();
-    leaver.event = &event;
-    event.Subscribe(leaver, &Listener::HearOnce);
-    const Subscription meddler = event.Subscribe([&](int) {
-        event.Unsubscribe(removed, &Listener::Hear);
-        doomed.Owner().DestroyNow();
-        event.Subscribe(newcomer, &Listener::Hear);
-        event.Subscribe(newcomer, &Listener::Hear);
-    });
-    event.Subscribe(removed, &Listener::Hear);
-    event.Subscribe(doomed, &Listener::Hear);
-
-    event.Raise(1);
-    event.Unsubscribe(meddler);
-    event.Raise(10);
-    EXPECT_THAT((std::array{leaver.heard, removed.heard, doomed.heard, newcomer.heard}), ElementsAre(1, 1, 0, 20));
-    EXPECT_EQ(event.SubscriberCount(), 2);
 }
 
 TEST(EnumNames, NameMembersAndNothingElse) {

@@ -112,6 +112,50 @@ TEST_F(FirstPerson, ACallbackTargetIsRegisteredOnceAndCanBeRemoved) {
     EXPECT_FALSE(Logged("no input control"));
 }
 
+TEST_F(FirstPerson, TheWrapperSwitchesAndFiltersItsActionsThroughTheAsset) {
+    PlayerController& target = Object::Create("Second").Add<PlayerController>();
+    int uses = 0;
+    target.OnUseEvent.Subscribe([&] { ++uses; });
+    PlayerInputs inputs;
+    inputs.PlayerInput.SetCallbacks(target);
+    const auto usesOfAPress = [&] {
+        const int before = uses;
+        Hold(Key::Q);
+        Hold(Key::Q, false);
+        Step();
+        return uses - before;
+    };
+    inputs.Enable();
+    EXPECT_TRUE(inputs.PlayerInput.IsEnabled());
+    EXPECT_EQ(usesOfAPress(), 1);
+
+    // No binding belongs to a group.
+    inputs.SetBindingMask(inputs.NewControlSchemeScheme().bindingGroup);
+    EXPECT_EQ(usesOfAPress(), 0);
+    inputs.SetBindingMask(std::nullopt);
+    inputs.SetDevices(std::vector<std::string>{"<Gamepad>"});
+    EXPECT_EQ(usesOfAPress(), 0);
+    inputs.SetDevices(std::vector<std::string>{"<Keyboard>", "<Gamepad>"});
+    EXPECT_EQ(usesOfAPress(), 1);
+    inputs.PlayerInput.Disable();
+    EXPECT_EQ(usesOfAPress(), 0);
+    inputs.Enable();
+    inputs.Disable();
+    EXPECT_EQ(usesOfAPress(), 0);
+
+    InputAction& use = inputs.PlayerInput[PlayerInputs::Action::Use];
+    EXPECT_EQ(inputs.FindAction("Use"), &use);
+    EXPECT_EQ(inputs.FindAction("0eb5cf43-7157-462c-9cea-cb156ee915c4"), &use);
+    EXPECT_FALSE(inputs.FindAction("Dance"));
+    EXPECT_TRUE(inputs.Contains(use));
+    EXPECT_FALSE(inputs.Contains(PlayerInputs().PlayerInput[PlayerInputs::Action::Use]));
+    EXPECT_EQ(inputs.Actions().size(), 8u);
+    EXPECT_EQ(inputs.ControlSchemes().size(), 1u);
+    EXPECT_EQ(std::ranges::count(inputs.Bindings(), "<Keyboard>/e", &InputBinding::path), 1);
+    inputs.Dispose();
+    EXPECT_FALSE(inputs.asset);
+}
+
 TEST_F(FirstPerson, WalksSprintsAndWalksOnWhenSprintIsReleased) {
     EXPECT_EQ(body->tag, "Player");
     Hold(Key::W);

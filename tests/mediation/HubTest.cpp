@@ -1,3 +1,7 @@
+#include <atomic>
+#include <latch>
+#include <thread>
+
 #include "tests/mediation/MediationTest.h"
 
 using namespace TamselGames::Shared;
@@ -55,6 +59,31 @@ TEST_F(Hub, ValuesOutsideTheEnumerationsPassThroughAsNumbers) {
     RaiseAdEvent(AdType(40), AdEventType(-2));
     EXPECT_EQ(host->log.back().text, "[VANTORRA] [-2] : [40] : ");
     EXPECT_EQ(heard.size(), 1u);
+}
+
+// As a service's callback on a thread of its own might. The game's thread raises the event all the while.
+TEST_F(Hub, SubscribersOnManyThreadsAtOnceAreAllHeard) {
+    constexpr int kThreads = 4, kEach = 200;
+    std::atomic<int> calls = 0, finished = 0;
+    std::latch start(kThreads + 1);
+    std::vector<std::thread> threads;
+    for (int thread = 0; thread < kThreads; ++thread) {
+        threads.emplace_back([&] {
+            start.arrive_and_wait();
+            std::vector<Subscription> mine;
+            for (int i = 0; i < kEach; ++i)
+                mine.push_back(OnAppOpenClosed.Subscribe([&](const std::string&) { ++calls; }));
+            for (int i = 0; i < kEach; i += 2) OnAppOpenClosed.Unsubscribe(mine[i]);
+            ++finished;
+        });
+    }
+    start.arrive_and_wait();
+    while (finished < kThreads) RaiseAdEvent(AppOpen, AdClosed, "meanwhile");
+    for (std::thread& thread : threads) thread.join();
+
+    calls = 0;
+    RaiseAdEvent(AppOpen, AdClosed, "at last");
+    EXPECT_EQ(calls, kThreads * kEach / 2);
 }
 
 TEST_F(Hub, ANewRunStartsWithNoSubscribers) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/PerRun.h"
 #include "mediation/Vantorra.h"
 #include "mediation/VantorraEvents.h"
 #include "mediation/services/VTSettings.h"

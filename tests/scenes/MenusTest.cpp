@@ -9,6 +9,7 @@
 #include "game/ads/AdIntervalManager.h"
 #include "game/guests/NpcHotelViolationsHandler.h"
 #include "kit/GameManager.h"
+#include "kit/LMFSettings.h"
 #include "kit/save/LMF_SaveSystem.h"
 #include "kit/save/SaveData.h"
 #include "kit/screens/LMF_LoadingScreen.h"
@@ -266,6 +267,60 @@ TEST_F(Menus, TheMenusButtonsReachThePlatformAndTheKeyboardLeaves) {
     AwaitShown("Spotlight");
     TapEach({"Exit", "Leave"});
     EXPECT_TRUE(Application::IsQuitting());
+}
+
+// The kit's gameplay loop, which the loading screen fades over to, gives way to the shift's own tunes.
+TEST_F(Menus, OneTunePlaysAtATimeFromTheMenusThroughTheShiftAndBack) {
+    LaunchAndClaim();
+    const auto tunes = [this] {
+        return std::ranges::count_if(host->sounds.Audible(), [](const std::string& sound) {
+            return sound == "MenuTune" || sound.starts_with("Shift");
+        });
+    };
+    bool neverTwo = true;
+    const auto listen = [&](double seconds) {
+        return !Eventually([&] { return !(neverTwo &= tunes() <= 1); }, seconds);
+    };
+    TapEach({"Play", "Classic", "Start"});
+    Await("the shift", [&] {
+        neverTwo &= tunes() <= 1;
+        return SceneManager::ActiveName() == "GamePlay";
+    });
+    listen(8);
+    EXPECT_EQ(tunes(), 1);
+
+    player.Tap("Pause");
+    if (Eventually([] { return IsShown("CloseAd"); }, 3)) player.CloseAd();
+    TapEach({"Settings", "Close"});
+    listen(3);
+    EXPECT_EQ(tunes(), 1);
+    player.Tap("Pause");
+    if (Eventually([] { return IsShown("CloseAd"); }, 3)) player.CloseAd();
+    player.Tap("Main menu");
+    AwaitScene("MainMenu");
+    listen(3);
+    EXPECT_THAT(host->sounds.Audible(), testing::Contains("MenuTune"));
+    EXPECT_TRUE(neverTwo);
+}
+
+TEST_F(Menus, ATestersBuildCanStartTheRecordAfreshAndPlayOnAtOnce) {
+    LaunchAndClaim();
+    EXPECT_FALSE(IsShown("Reset"));
+
+    Launch();
+    LMFSettings::Instance().ProjectStage = Stage::TESTING;
+    player.ReachMainMenu();
+    EXPECT_NE(Record().Coins, SaveData().Coins);
+    player.Tap("Reset");
+    EXPECT_EQ(Record().Coins, SaveData().Coins);
+    // The officers for hire stand after the first.
+    TapEach({"Play", "Next", "Next", "Previous", "Previous"});
+    player.StartShift("Classic");
+    player.AwaitGuest();
+
+    Launch();
+    player.ReachMainMenu();
+    EXPECT_EQ(Record().Coins, SaveData().Coins);
 }
 
 class MenusInAWindow : public Menus, public testing::WithParamInterface<glm::ivec2> {
