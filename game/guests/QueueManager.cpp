@@ -86,7 +86,7 @@ Routine QueueManager::MoveUp() {
     isUpdatingQueue = false;
 }
 
-// Ends when the guest starts to leave, so the guest outlives it.
+// Up to the desk. A decision on the way ends it, so the guest outlives it.
 Routine QueueManager::Arrive(Guest guest) {
     Object& body = guest->Owner();
     if (queueMode == QueueMode::Manual) ShowDialogue(body);
@@ -99,8 +99,18 @@ Routine QueueManager::Arrive(Guest guest) {
         co_return;
     }
     SetUpDesk(body);
+    StartRoutine(Settle(guest));
+}
+
+// Once the desk is set up, a decision no longer cuts the arrival short: a quick player must not leave the onboarding
+// a guest behind.
+Routine QueueManager::Settle(Guest guest) {
     co_await Seconds(2);
-    body.Get<NpcHotelViolationsHandler>()->StartSneezeRoutine();
+    if (guest && AwaitsDecision(guest->Owner())) guest->Owner().Get<NpcHotelViolationsHandler>()->StartSneezeRoutine();
+    AdvanceOnboarding();
+}
+
+void QueueManager::AdvanceOnboarding() {
     const auto hub = TollmereGameManager::Instance();
     if (OnBoardingManager::IsDue() && hub && hub->onBoardingManager) hub->onBoardingManager->Init();
 }

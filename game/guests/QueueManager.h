@@ -58,12 +58,14 @@ private:
     Vec3 Slot(std::size_t index) const;
     Routine MoveUp();
     Routine Arrive(Guest guest);
+    Routine Settle(Guest guest);
+    void AdvanceOnboarding();
     void ShowDialogue(const Object& guest);
     void SetUpDesk(Object& guest);
     Routine Replace(Guest leaver);
 
     // The ways out, in QueueManagerDepartures.cpp.
-    Guest BeginDeparture();
+    void Depart(Routine (QueueManager::*way)(Guest));
     Routine Admit(Guest guest);
     Routine WalkOut(Guest guest);
     Routine Remove(Guest guest);

@@ -30,29 +30,16 @@ NpcHotelViolationsHandler& ViolationsOf(const NavMeshAgent& guest) {
 
 }  // namespace
 
-void QueueManager::SendCurrentAgentToHotel() {
-    const Guest guest = BeginDeparture();
-    if (!guest) return;
-    currentAgent = nullptr;
-    StartRoutine(Admit(guest));
-}
+void QueueManager::SendCurrentAgentToHotel() { Depart(&QueueManager::Admit); }
 
-void QueueManager::Reject() {
-    const Guest guest = BeginDeparture();
-    if (!guest) return;
-    currentAgent = nullptr;
-    capsuleColliderForCurrentAgent = nullptr;
-    ViolationsOf(*guest).UnSubscribeDangerousItems();
-    StartRoutine(WalkOut(guest));
-}
+void QueueManager::Reject() { Depart(&QueueManager::WalkOut); }
 
-void QueueManager::StartNpcPunchRoutine() {
-    if (const Guest guest = BeginDeparture()) StartRoutine(Remove(guest));
-}
+void QueueManager::StartNpcPunchRoutine() { Depart(&QueueManager::Remove); }
 
-// Clears the desk for the guest who awaits a decision, if there is one.
-QueueManager::Guest QueueManager::BeginDeparture() {
-    if (!AwaitingDecision()) return nullptr;
+// Clears the desk for the guest who awaits a decision, if there is one, and sees them off that way.
+void QueueManager::Depart(Routine (QueueManager::*way)(Guest)) {
+    if (!AwaitingDecision()) return;
+    const bool isOnTheWayUp = arrival.IsRunning();
     arrival.Kill();
     SetShown(dialogueObject, false);
     ViolationsOf(*currentAgent).StopSneezeRoutine(false);
@@ -60,7 +47,11 @@ QueueManager::Guest QueueManager::BeginDeparture() {
         if (hub->hotelRulesBoard) hub->hotelRulesBoard->ResetAll();
         hub->ResetBags();
     }
-    return currentAgent;
+    // Each way out takes the guest from the desk before its first wait.
+    StartRoutine((this->*way)(currentAgent));
+    // A guest sent off on the way up never comes to the desk. The onboarding passes them all the same, so that its
+    // next step is about the next guest.
+    if (isOnTheWayUp && queueMode == QueueMode::Manual) AdvanceOnboarding();
 }
 
 Routine QueueManager::Emote(Guest guest, AnimatorId emote, float secondsAfter) {
@@ -74,6 +65,7 @@ Routine QueueManager::Emote(Guest guest, AnimatorId emote, float secondsAfter) {
 }
 
 Routine QueueManager::Admit(Guest guest) {
+    currentAgent = nullptr;
     ViolationsOf(*guest).CapsuleColliderState(false);
     co_await Emote(guest, Random().Pick(happyAnims), acceptDelay);
     doorHandler->OpenDoor();
@@ -88,6 +80,9 @@ Routine QueueManager::Admit(Guest guest) {
 }
 
 Routine QueueManager::WalkOut(Guest guest) {
+    currentAgent = nullptr;
+    capsuleColliderForCurrentAgent = nullptr;
+    ViolationsOf(*guest).UnSubscribeDangerousItems();
     ViolationsOf(*guest).CapsuleColliderState(false);
     co_await Emote(guest, Random().Pick(sadAnims), rejectDelay);
     guest->SetDestination(rejectExit->Position());

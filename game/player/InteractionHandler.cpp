@@ -5,6 +5,7 @@
 #include "game/Layers.h"
 #include "game/player/Aim.h"
 #include "game/player/PlayerController.h"
+#include "game/tools/TollmereGameManager.h"
 #include "game/ui/UIManager.h"
 
 namespace {
@@ -15,18 +16,32 @@ constexpr float kShrinkSeconds = 3;
 // Outlives the scene.
 struct AimSwitch {
     bool _isInteractionEnabled = true;
+    Job comingBack;
 };
 
+// To empty hands only: a tool may come to hand while the aim is held off for something else, such as the close-up.
 Routine SwitchAimOnSoon() {
     co_await RealSeconds(0.5);
-    PerRun<AimSwitch>()._isInteractionEnabled = true;
+    const auto hub = TollmereGameManager::Instance();
+    if (!hub || !hub->IsAnyToolInHand()) PerRun<AimSwitch>()._isInteractionEnabled = true;
 }
 
 }  // namespace
 
-void InteractionHandler::DisablePlayerInteraction() { PerRun<AimSwitch>()._isInteractionEnabled = false; }
+// Whatever switches the aim off also ends a return that is on its way: otherwise a tool taken in that half second, such
+// as the bomb from its screen control, would be held with the aim on, and F would take a second one or decide.
+void InteractionHandler::DisablePlayerInteraction() {
+    AimSwitch& aim = PerRun<AimSwitch>();
+    aim._isInteractionEnabled = false;
+    aim.comingBack.Kill();
+    // At once, so that a press later in this frame finds nothing in focus.
+    if (const auto handler = Instance()) handler->UnfocusCurrentInteractable();
+}
 
-void InteractionHandler::EnablePlayerInteraction() { StartDetachedTask(SwitchAimOnSoon()); }
+void InteractionHandler::EnablePlayerInteraction() {
+    AimSwitch& aim = PerRun<AimSwitch>();
+    if (!aim.comingBack.IsRunning()) aim.comingBack = StartDetachedTask(SwitchAimOnSoon());
+}
 
 void InteractionHandler::OnFirstFrame() {
     // The last scene may have been left with a tool in hand.

@@ -19,8 +19,9 @@ public:
     Ref<Image> centerKnob;
     LayerMask layerToIgnore;
 
+    // Also ends a return of the aim that is on its way.
     static void DisablePlayerInteraction();
-    // Takes effect half a second later, even if aiming is switched off again meanwhile.
+    // Takes effect half a second later, unless aiming is switched off again meanwhile.
     static void EnablePlayerInteraction();
 
     void ThrowPerfume() { ThrowObject(*perfumeTemplate); }

@@ -1,10 +1,13 @@
 #include "game/tools/TollmereGameManager.h"
 
+#include <algorithm>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/guests/QueueManager.h"
 #include "game/player/InteractableMaker.h"
 #include "game/player/InteractionHandler.h"
+#include "game/tools/XrayActionHandler.h"
 #include "game/ui/UIManager.h"
 
 namespace {
@@ -62,6 +65,14 @@ void TollmereGameManager::ResetTableAndHandObjects(bool isPlayerInteraction) {
     for (const Ref<Object>& tool : tweenObjectsDeEquip) {
         if (const auto actions = tool->Get<IActions>()) actions->DeEquip();
     }
+}
+
+bool TollmereGameManager::IsAnyToolInHand() const {
+    const auto isHeld = [](const Ref<Object>& tool) {
+        const auto xray = tool->Get<XrayActionHandler>();
+        return xray ? xray->IsHeld() : tool->IsActiveSelf();
+    };
+    return std::ranges::any_of(handObjects, isHeld) || std::ranges::any_of(tweenObjectsDeEquip, isHeld);
 }
 
 void TollmereGameManager::PlaySparkle() {

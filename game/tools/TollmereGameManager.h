@@ -51,6 +51,7 @@ public:
     void ResetBags();
     // Puts every tool back on the desk. With `isPlayerInteraction` the aim comes back too.
     void ResetTableAndHandObjects(bool isPlayerInteraction);
+    bool IsAnyToolInHand() const;
     void PlaySparkle();
 
 private:

@@ -13,9 +13,10 @@ public:
 
     void Equip() override;
     void DeEquip() override;
+    // Up, and not on its way down.
+    bool IsHeld() const { return _isEquiped && !_tween.IsRunning(); }
 
 private:
-    bool IsHeld() const { return _isEquiped && !_tween.IsRunning(); }
     Routine SwitchOffBodyCollider();
 
     // Until the tool is all the way down again.

@@ -18,7 +18,19 @@ void OnBoardingManager::OnCreate() {
     SetShown(intro, true);
 }
 
+void OnBoardingManager::Init() {
+    if (_currentOnboardingSet && _currentOnboardingSet->isMovingNext) {
+        while (!_onBoardingSetsQueue.empty()) {
+            const bool isTheGuestsLast = !_onBoardingSetsQueue.front().isMovingNext;
+            _onBoardingSetsQueue.pop_front();
+            if (isTheGuestsLast) break;
+        }
+    }
+    NextSet();
+}
+
 void OnBoardingManager::NextSet() {
+    ++_setsBegun;
     _currentOnboardingPanels.clear();
     if (const auto finished = std::exchange(_currentOnboardingSet, std::nullopt)) {
         SetShown(finished->panel, false);
@@ -39,7 +51,9 @@ void OnBoardingManager::NextPanel(int id) {
 }
 
 Routine OnBoardingManager::TurnPanel() {
+    const int step = _setsBegun;
     co_await RealSeconds(kBeatSeconds);
+    if (step != _setsBegun) co_return;
     SetShown(_currentOnboardingPanel, false);
     if (!_currentOnboardingPanels.empty()) {
         _currentOnboardingPanel = _currentOnboardingPanels.front();
@@ -48,7 +62,7 @@ Routine OnBoardingManager::TurnPanel() {
         tmp = 0;
     } else if (_currentOnboardingSet && _currentOnboardingSet->isMovingNext) {
         co_await RealSeconds(_currentOnboardingSet->delayForNextPanel * kBeatSeconds);
-        NextSet();
+        if (step == _setsBegun) NextSet();
     }
 }
 

@@ -31,8 +31,9 @@ public:
 
     static bool IsDue();
 
-    // Called for each guest who arrives while the onboarding is due.
-    void Init() { NextSet(); }
+    // Called for each guest who arrives while the onboarding is due. A guest's steps run up to one that waits for the
+    // next guest; what is left of the last guest's is dropped, so that the steps begun are this guest's own.
+    void Init();
     void NextSet();
     // After half a second.
     void NextPanel() { StartTask(TurnPanel()); }
@@ -51,5 +52,7 @@ private:
     Ref<Object> _currentOnboardingPanel;
     // The id last asked with; 0 once a panel has been shown.
     int tmp = -1;
+    // Counts the steps begun. A turn asked for in one step does nothing in the next.
+    int _setsBegun = 0;
     bool isFinished = false;
 };

@@ -34,13 +34,21 @@ constexpr Pupil kGuests[] = {
     {"Zachary", Gender::Male, "31", 4, {.isNotHuman = true, .isPassPortInValid = true}},
 };
 
+// How a lesson ends. All but the first are about the guest at the desk, and are passed over unseen when that guest has
+// gone before they come up: a quick decision must not leave the cards telling of someone who is not there.
+enum class Until {
+    Read,        // A click on Next.
+    ReadOrGone,  // A click on Next, or the guest leaving.
+    Gone,        // The guest leaving: the lesson asks for the decision.
+    Cleared,     // The guest no longer breaking the lesson's rule, or leaving.
+};
+
 struct Lesson {
     Icon icon;
     const char* title;
     const char* text;
-    // The lesson ends when the guest no longer breaks this rule, or when the guest leaves. Without either, on a click.
-    bool HotelRules::*endsWith = nullptr;
-    bool endsWithDeparture = false;
+    Until until = Until::Read;
+    bool HotelRules::*rule = nullptr;
 };
 
 enum class View { Free, Guest, Board };
@@ -51,7 +59,7 @@ struct Step {
     std::vector<Lesson> lessons;
 };
 
-const Lesson kNowAdmit{Icon("check"), "All clear", "Nothing on the board is red. Admit the guest.", nullptr, true};
+const Lesson kNowAdmit{Icon("check"), "All clear", "Nothing on the board is red. Admit the guest.", Until::Gone};
 
 const Step kSteps[] = {
     {View::Guest, false, {{Icon("account"), "Your first guest", "You decide who gets into the hotel."}}},
@@ -59,32 +67,33 @@ const Step kSteps[] = {
     {View::Free,
      true,
      {{Icon("eye"), "Look round", "Drag anywhere to turn. The dot is your aim."},
-      {Icon("check"), "Admit the guest", "Aim at the green button and press <b>Interact</b>.", nullptr, true}}},
+      {Icon("check"), "Admit the guest", "Aim at the green button and press <b>Interact</b>.", Until::Gone}}},
     {View::Free,
      true,
-     {{Icon("radioactive"), "The x-ray", "Take the x-ray, aim at the red item and press <b>Use</b>.",
+     {{Icon("radioactive"), "The x-ray", "Take the x-ray, aim at the red item and press <b>Use</b>.", Until::Cleared,
        &HotelRules::isHavingDangerousItem},
       {Icon("briefcase"), "The scanner", "<b>Throw</b> puts a tool back. Scan the bag and take out what is in it.",
-       &HotelRules::isDangerousLuggage},
+       Until::Cleared, &HotelRules::isDangerousLuggage},
       kNowAdmit}},
     {View::Free,
      true,
-     {{Icon("spray"), "The perfume", "Take the bottle, aim at the guest and press <b>Use</b>.",
+     {{Icon("spray"), "The perfume", "Take the bottle, aim at the guest and press <b>Use</b>.", Until::Cleared,
        &HotelRules::isSmelling},
-      {Icon("water"), "The cloth", "<b>Throw</b> the bottle, then wipe that nose with the cloth.",
+      {Icon("water"), "The cloth", "<b>Throw</b> the bottle, then wipe that nose with the cloth.", Until::Cleared,
        &HotelRules::isRunnyNose},
       kNowAdmit}},
     {View::Free,
      true,
-     {{Icon("needle"), "The needle", "Take the needle and let the air out of him.", &HotelRules::isFat},
-      {Icon("tshirt-crew"), "Clothes", "With empty hands, <b>Interact</b> with him and choose Clothes.",
+     {{Icon("needle"), "The needle", "Take the needle and let the air out of him.", Until::Cleared, &HotelRules::isFat},
+      {Icon("tshirt-crew"), "Clothes", "With empty hands, <b>Interact</b> with him and choose Clothes.", Until::Cleared,
        &HotelRules::isInUnderwear},
       kNowAdmit}},
     {View::Free,
      false,
-     {{Icon("account-card-details"), "The passport", "<b>Interact</b> with this guest and open the passport."},
+     {{Icon("account-card-details"), "The passport", "<b>Interact</b> with this guest and open the passport.",
+       Until::ReadOrGone},
       {Icon("close"), "Not this one", "Not human, and a forged passport. Press the red button, or call the guard.",
-       nullptr, true}}},
+       Until::Gone}}},
 };
 
 Object& PreparedGuest(const Stage& stage, const Pupil& pupil) {
@@ -131,20 +140,38 @@ Widget<Layout> AddCard(Object& screen, const Lesson& lesson) {
 
 Object& AddLesson(const Stage& stage, Object& screen, OnBoardingManager& onboarding, const Lesson& lesson, int id) {
     Object& card = AddCard(screen, lesson);
-    stage.PlayOn(card.Add<AnyPanelOpenSfx>().enable.Wire(*onboarding.intro, &Object::SetActive, false),
-                 art::Sound::PanelOpen);
-
     auto& next = card.Add<InvokerForAnyEvent>();
     next.anyEvent.Wire([onboarding = Ref(onboarding), id] { onboarding->NextPanel(id); });
-    if (!lesson.endsWith && !lesson.endsWithDeparture) {
+    SceneEvent<>& cameUp = card.Add<AnyPanelOpenSfx>().enable.Wire(*onboarding.intro, &Object::SetActive, false);
+    if (lesson.until == Until::Read || lesson.until == Until::ReadOrGone)
         TextButton(card, "Next", {.height = 60})->onClick.Wire(next, &InvokerForAnyEvent::CallInvoke);
+    if (lesson.until == Until::Read) {
+        stage.PlayOn(cameUp, art::Sound::PanelOpen);
         return card;
     }
-    const auto isDone = [line = Ref(stage.line), rule = lesson.endsWith] {
-        const Ref<Object> guest = line->AwaitingDecision();
-        return !guest || (rule && !(guest->Get<NpcHotelViolationsHandler>()->hotelRules.*rule));
+
+    const auto isGone = [line = Ref(stage.line)] { return !line->AwaitingDecision(); };
+    cameUp.Wire([isGone, play = stage.Plays(art::Sound::PanelOpen)] {
+        if (!isGone()) play();
+    });
+    const auto isLearnt = [line = Ref(stage.line), rule = lesson.rule] {
+        return rule && !(line->AwaitingDecision()->Get<NpcHotelViolationsHandler>()->hotelRules.*rule);
     };
-    Once(card, isDone, [next = Ref(next)] { next->CallInvoke(); });
+    // Watched from the onboarding's own object, which already runs late in the frame in which the card comes up: the
+    // card's own watch would start a frame later, when it has been drawn.
+    EveryFrame(onboarding.Owner(),
+               [card = Ref(card), next = Ref(next), isGone, isLearnt, wasUp = false, done = false]() mutable {
+                   const bool isUp = card->IsActiveSelf(), hasComeUp = isUp && !wasUp;
+                   wasUp = isUp;
+                   if (done || !isUp) return;
+                   if (isGone()) {
+                       if (hasComeUp) card->SetActive(false);
+                   } else if (!isLearnt()) {
+                       return;
+                   }
+                   done = true;
+                   next->CallInvoke();
+               });
     return card;
 }
 

@@ -91,6 +91,19 @@ TEST_F(OnboardingSteps, ADoubleTapWithOneIdTurnsOnePanel) {
     }
 }
 
+// The first guest's panels are A, B and C, the second's D. The second arrives while B and C are still to come, and
+// while a turn asked for in A is pending.
+TEST_F(OnboardingSteps, AGuestWhoArrivesEarlyBeginsTheirOwnStep) {
+    BuildForANewPlayer();
+    onboarding->Init();
+    EXPECT_EQ(ShownAfter(0.6), "A");
+    onboarding->NextPanel();
+    RunFor(0.2);
+    onboarding->Init();
+    EXPECT_EQ(ShownAfter(0.6), "D");
+    EXPECT_EQ(ShownAfter(2), "D");
+}
+
 TEST_F(OnboardingSteps, WithoutASaveRecordNeverEnd) {
     Build();
     for (int guests = 0; guests < 5; ++guests) onboarding->Init();

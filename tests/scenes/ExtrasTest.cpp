@@ -2,6 +2,7 @@
 #include "engine/core/Time.h"
 #include "game/ads/AdIntervalManager.h"
 #include "game/tools/BeeSwarmManager.h"
+#include "game/tools/XrayActionHandler.h"
 #include "kit/gameplay/LMF_GameController.h"
 #include "mediation/VantorraEvents.h"
 #include "platform/ads/AdMobStandIn.h"
@@ -13,6 +14,7 @@
 namespace {
 
 using namespace TamselGames::Vantorra;
+using testing::IsEmpty;
 
 constexpr const char *kBanner = "TestAd Banner", *kRectangle = "TestAd MediumRectangle";
 
@@ -47,6 +49,21 @@ protected:
         });
     }
     static std::string Countdown() { return FindComponent<AdIntervalManager>()->adTimerText->Text(); }
+
+    static std::vector<std::string> InHand() {
+        std::vector<std::string> tools;
+        for (const Ref<Object>& tool : Hub().handObjects) {
+            if (tool->IsActiveSelf()) tools.push_back(tool->name);
+        }
+        if (FindComponent<XrayActionHandler>()->IsHeld()) tools.emplace_back("X-ray in hand");
+        return tools;
+    }
+    // With the aim off, nothing is in focus and the key finds nothing.
+    void PressFOn(std::string_view name) {
+        player.AimAt(*FindObject([&](const Object& object) { return object.name == name && object.Get<Collider>(); }));
+        player.Press(Key::F);
+        RunFor(0.6);
+    }
 };
 
 TEST_F(Extras, AVideoGrantsTheBombWhoseExplosionMakesTheGuestFaint) {
@@ -72,6 +89,69 @@ TEST_F(Extras, AVideoGrantsTheBombWhoseExplosionMakesTheGuestFaint) {
     player.Throw();
     player.Refuse();
     EXPECT_TRUE(Eventually([&] { return !guest; }));
+}
+
+// The bomb comes from a screen control, so it may come while the hands are busy, or while the aim is on its way back.
+TEST_F(Extras, TheBombIsTheOnlyToolInHandHoweverItComes) {
+    BeginShiftWithAds();
+    const Guest guest = player.AwaitGuest();
+    const std::pair<const char*, std::function<void()>> roads[] = {
+        {"empty hands put away",
+         [&] {
+             player.Press(Key::E);
+             WatchAVideoFor("Bomb");
+         }},
+        {"the needle taken",
+         [&] {
+             player.InteractWith("Needle");
+             WatchAVideoFor("Bomb");
+         }},
+        {"the x-ray taken",
+         [&] {
+             player.InteractWith("X-ray");
+             WatchAVideoFor("Bomb");
+         }},
+        {"a bomb's video failed, and the needle taken",
+         [&] {
+             FailEveryShow();
+             player.Tap("Bomb");
+             RunFor(1);
+             PerRun<platform::AdMobStandIn>().script.show.failureRate = 0;
+             PerRun<platform::LevelPlayStandIn>().script.show.failureRate = 0;
+             player.InteractWith("Needle");
+             WatchAVideoFor("Bees");
+         }},
+        {"the close-up opened as the video is asked for",
+         [&] {
+             player.AimAtGuest();
+             const Vec2 bomb = *Reachable("Bomb");
+             for (const PointerEvent::Phase phase : {PointerEvent::Phase::Down, PointerEvent::Phase::Move}) {
+                 host->Send(PointerEvent{phase, bomb, 0});
+                 Step();
+             }
+             host->Send(PointerEvent{PointerEvent::Phase::Up, bomb, 0});
+             host->Send(KeyEvent{Key::F, true});
+             Step();
+             host->Send(KeyEvent{Key::F, false});
+             player.CloseAd();
+             EXPECT_TRUE(IsShown("Close-up"));
+             player.Tap("Back");
+         }},
+    };
+    for (const auto& [road, takeTheBomb] : roads) {
+        SCOPED_TRACE(road);
+        takeTheBomb();
+        EXPECT_THAT(InHand(), testing::ElementsAre("Bomb in hand"));
+        for (const char* target : {"Needle", "Admit", "X-ray", "Refuse"}) PressFOn(target);
+        EXPECT_THAT(InHand(), testing::ElementsAre("Bomb in hand"));
+        EXPECT_TRUE(AwaitsDecision(guest->Owner()));
+
+        player.Throw();
+        EXPECT_THAT(InHand(), IsEmpty());
+        EXPECT_TRUE(FindNamed("Thrown bomb(Clone)"));
+        EXPECT_FALSE(FindNamed("Thrown needle(Clone)"));
+        RunFor(5);
+    }
 }
 
 TEST_F(Extras, AVideoSendsTheBeesToFrightenTheGuestAtTheDesk) {
