@@ -98,7 +98,7 @@ BareFrame::BareFrame(glm::ivec2 screenSize) : objects(std::make_unique<Objects>(
     const float aspect = static_cast<float>(size.x) / size.y;
     objects->worldToClip = glm::perspective(glm::radians(kFieldOfView), aspect, 0.1f, 100.f);
     const float halfHeightPerMetre = std::tan(glm::radians(kFieldOfView) / 2);
-    // A low-discrepancy sequence spreads them evenly, with no clumps and no holes, and the same in every run.
+    // A low-discrepancy sequence spreads them evenly, and the same in every run.
     constexpr double kPlastic = 1.32471795724474602596;
     for (int i = 0; i < kBalls; ++i) {
         const float across = std::fmod(0.5 + i / kPlastic, 1.0), up = std::fmod(0.5 + i / (kPlastic * kPlastic), 1.0);
