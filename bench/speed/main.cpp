@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
+#include "bench/speed/BareFrame.h"
 #include "bench/speed/Meters.h"
 #include "engine/core/Application.h"
 #include "engine/render/Quality.h"
@@ -39,6 +41,20 @@ double MedianFrame(Playthrough& game) {
     return frames[kFramesTimed / 2];
 }
 
+// The game's frames at one quality, each beside a bare frame, so that a busy machine slows both alike.
+double MedianFrameBeside(Playthrough& game, const BareFrame& bare, std::vector<double>& bareFrames) {
+    std::array<double, kFramesTimed> frames;
+    for (double& frame : frames) {
+        const double start = SteadyMilliseconds();
+        bare.Draw();
+        Rendering::Finish();
+        bareFrames.push_back(SteadyMilliseconds() - start);
+        frame = TimeFrame(game);
+    }
+    std::ranges::sort(frames);
+    return frames[kFramesTimed / 2];
+}
+
 void MeasureLaunch(Playthrough& game) {
     game.Launch();
     DrawOnce();
@@ -56,10 +72,20 @@ void MeasureWaitingGuest(Playthrough& game) {
     Report("sim_frame_us", (SteadyMilliseconds() - start) * 1000 / kFramesTimed);
 
     game.host->drawEveryFrame = true;
+    const BareFrame bare(game.host->ScreenSize());
+    std::vector<double> bareFrames;
+    bareFrames.reserve(2 * kFramesTimed);
     Quality::SetLevel(Quality::kLow);
-    Report("frame_low_ms", MedianFrame(game));
+    const double low = MedianFrameBeside(game, bare, bareFrames);
     Quality::SetLevel(Quality::kHigh);
-    Report("frame_high_ms", MedianFrame(game));
+    const double high = MedianFrameBeside(game, bare, bareFrames);
+    std::ranges::sort(bareFrames);
+    const double bareFrame = bareFrames[bareFrames.size() / 2];
+    Report("bare_frame_ms", bareFrame);
+    Report("frame_low_ms", low);
+    Report("frame_low_ratio", low / bareFrame);
+    Report("frame_high_ms", high);
+    Report("frame_high_ratio", high / bareFrame);
     Report("triangles", Rendering::LastFrame().triangles);
     Report("draw_calls", Rendering::LastFrame().drawCalls);
 
