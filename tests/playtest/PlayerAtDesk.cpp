@@ -83,11 +83,17 @@ void Player::Throw() {
 }
 
 void Player::FocusOn(std::string_view name) {
-    Object& target = InView(name);
-    AimAt(target);
-    const Ref<IInteractable> wanted = target.Get<IInteractable>();
+    const Ref<Object> target = InView(name);
+    AimAt(*target);
+    // Aiming takes frames, in which a dialog or a restart may have taken the desk away.
+    if (!target) throw std::runtime_error(fmt::format("\"{}\" went while the player aimed at it.", name));
+    const Ref<IInteractable> wanted = target->Get<IInteractable>();
     game.Await(
-        fmt::format("\"{}\" to be in focus", name), [&] { return InteractionHandler::Instance()->Focused() == wanted; },
+        fmt::format("\"{}\" to be in focus", name),
+        [&] {
+            const Ref<InteractionHandler> aim = InteractionHandler::Instance();
+            return aim && aim->Focused() == wanted;
+        },
         2);
 }
 
@@ -116,10 +122,11 @@ void Player::TakeCarriedItem() {
 
 void Player::EmptyBag() {
     InteractWith("Bag");
-    const DangerousBagHandler& view = *FindComponent<DangerousBagHandler>();
-    InteractWith(view.gb[Guest().DangerousLuggageId]->name);
+    const Ref<DangerousBagHandler> view = FindComponent<DangerousBagHandler>();
+    InteractWith(view->gb[Guest().DangerousLuggageId]->name);
     game.Await("the item to be gone", [] { return !Guest().hotelRules.isDangerousLuggage; });
-    InteractWith(view.luggageScanner->name);
+    if (!view) throw std::runtime_error("The scanned bag went while the player emptied it.");
+    InteractWith(view->luggageScanner->name);
 }
 
 void Player::UseOnGuest(std::string_view tool) {
