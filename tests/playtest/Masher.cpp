@@ -196,7 +196,8 @@ void Masher::LetGo() {
 void Masher::AimRoughlyAt(const Object& target) {
     const Vec3 point = target.Get<Collider>()->WorldBounds().Center();
     // A restart or a dialog may take the desk away between two drags.
-    for (int drags = 0; drags < 4 && SceneManager::ActiveName() == "GamePlay" && Reachable("Pause"); ++drags) {
+    for (int drags = 0; drags < 4 && SceneManager::ActiveName() == "GamePlay" && Reachable("Pause") && CanLookRound();
+         ++drags) {
         if (game.player.CorrectAim(point)) return;
     }
 }

@@ -1,8 +1,11 @@
 #include <stdexcept>
 
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Ui.h"
 #include "game/Layers.h"
 #include "game/guests/NpcHotelViolationsHandler.h"
+#include "game/player/CharacterControllerRotation.h"
 #include "game/player/InteractableMaker.h"
 #include "game/player/InteractionHandler.h"
 #include "game/tools/DangerousBagHandler.h"
@@ -36,6 +39,11 @@ bool IsGuestWaiting() {
     return guest && guest->CanInteract() && TollmereGameManager::Instance()->acceptButton->CanInteract();
 }
 
+bool CanLookRound() {
+    const Ref<Object> under = Ui::Raycast(Canvas::Place().ScreenRect().Center());
+    return under && under->GetInParents<CharacterControllerRotation>();
+}
+
 void Player::WalkTo(Vec3 point) {
     for (int steps = 0; steps < kMostSteps; ++steps) {
         const Object& body = *FindNamed("Player");
@@ -54,6 +62,8 @@ bool Player::CorrectAim(Vec3 point) {
     const Vec3 off = EulerAngles(LookRotation(point - eye.Position())) - EulerAngles(eye.Rotation());
     const Vec2 degrees{std::remainder(off.y, 360.f), -off.x};
     if (glm::length(degrees) < kCloseEnoughDegrees) return true;
+    // A drag on a dialog that has just come up would press its buttons.
+    if (!CanLookRound()) throw std::runtime_error("Something stands before the view.");
     Drag(middle, middle + glm::clamp(degrees / kGuessedDegreesPerPixel, -middle * 0.9f, middle * 0.9f));
     game.RunFor(0.3);
     return false;

@@ -46,5 +46,7 @@ std::optional<Vec2> Reachable(std::string_view name);
 std::vector<std::string> ControlsOutOfReach(const Object& screen);
 // Whether a guest has arrived at the desk and the controls are lit.
 bool IsGuestWaiting();
+// Whether a drag from the middle of the screen would turn the view, with nothing standing before it.
+bool CanLookRound();
 // Whether a label that can be seen contains the text.
 bool ScreenSays(std::string_view text);
