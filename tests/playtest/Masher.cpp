@@ -55,10 +55,11 @@ void Masher::Mash(double seconds) {
         void (Masher::*make)();
     };
     constexpr Move kMoves[] = {
-        {24, &Masher::PressAction},    {24, &Masher::PressAnyKey},   {12, &Masher::UseGamepad},
-        {40, &Masher::MoveAnyFinger},  {20, &Masher::TapAnyControl}, {30, &Masher::InteractWithAnything},
-        {12, &Masher::UseOnGuest},     {10, &Masher::Wait},          {2, &Masher::GoToBackground},
-        {2, &Masher::ChangeFrameRate}, {2, &Masher::UpsetTheWorld},  {1, &Masher::Draw},
+        {24, &Masher::PressAction},   {24, &Masher::PressAnyKey},    {12, &Masher::UseGamepad},
+        {40, &Masher::MoveAnyFinger}, {20, &Masher::TapAnyControl},  {30, &Masher::InteractWithAnything},
+        {12, &Masher::UseOnGuest},    {10, &Masher::Wait},           {6, &Masher::ChangeMind},
+        {2, &Masher::GoToBackground}, {2, &Masher::ChangeFrameRate}, {2, &Masher::UpsetTheWorld},
+        {1, &Masher::Draw},
     };
     // Each bout has favourites of its own, which reaches further than one even mixture does.
     std::vector<void (Masher::*)()> urn;
@@ -106,6 +107,22 @@ void Masher::TapAnyControl() {
     for (int finger = Chance(0.2f); finger >= 0; --finger) {
         const Vec2 point = AnyControl();
         for (const Phase phase : {Phase::Down, Phase::Up}) game.host->Send(PointerEvent{phase, point, finger});
+    }
+}
+
+// Two presses in frames running, the second before what the first asked for has been carried out: the same key again,
+// or a tap on whatever the first one has brought up.
+void Masher::ChangeMind() {
+    const Key key = rng.Pick(kOtherBoundKeys);
+    const bool usesKeys = Chance(0.5f) && !(key == Key::Escape && avoidsPause && Reachable("Pause"));
+    for (int press = 0; press < 2; ++press) {
+        if (usesKeys) {
+            game.host->Send(KeyEvent{key, true});
+            game.host->Send(KeyEvent{key, false});
+        } else {
+            TapAnyControl();
+        }
+        game.Step();
     }
 }
 
@@ -179,7 +196,8 @@ void Masher::LetGo() {
 void Masher::AimRoughlyAt(const Object& target) {
     const Vec3 point = target.Get<Collider>()->WorldBounds().Center();
     // A restart or a dialog may take the desk away between two drags.
-    for (int drags = 0; drags < 4 && SceneManager::ActiveName() == "GamePlay" && Reachable("Pause"); ++drags) {
+    for (int drags = 0; drags < 4 && SceneManager::ActiveName() == "GamePlay" && Reachable("Pause") && CanLookRound();
+         ++drags) {
         if (game.player.CorrectAim(point)) return;
     }
 }

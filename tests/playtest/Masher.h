@@ -21,6 +21,7 @@ private:
     void UseGamepad();
     void MoveAnyFinger();
     void TapAnyControl();
+    void ChangeMind();
     void InteractWithAnything();
     void UseOnGuest();
     void Wait();

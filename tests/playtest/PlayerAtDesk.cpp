@@ -1,8 +1,11 @@
 #include <stdexcept>
 
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Ui.h"
 #include "game/Layers.h"
 #include "game/guests/NpcHotelViolationsHandler.h"
+#include "game/player/CharacterControllerRotation.h"
 #include "game/player/InteractableMaker.h"
 #include "game/player/InteractionHandler.h"
 #include "game/tools/DangerousBagHandler.h"
@@ -36,6 +39,11 @@ bool IsGuestWaiting() {
     return guest && guest->CanInteract() && TollmereGameManager::Instance()->acceptButton->CanInteract();
 }
 
+bool CanLookRound() {
+    const Ref<Object> under = Ui::Raycast(Canvas::Place().ScreenRect().Center());
+    return under && under->GetInParents<CharacterControllerRotation>();
+}
+
 void Player::WalkTo(Vec3 point) {
     for (int steps = 0; steps < kMostSteps; ++steps) {
         const Object& body = *FindNamed("Player");
@@ -54,6 +62,8 @@ bool Player::CorrectAim(Vec3 point) {
     const Vec3 off = EulerAngles(LookRotation(point - eye.Position())) - EulerAngles(eye.Rotation());
     const Vec2 degrees{std::remainder(off.y, 360.f), -off.x};
     if (glm::length(degrees) < kCloseEnoughDegrees) return true;
+    // A drag on a dialog that has just come up would press its buttons.
+    if (!CanLookRound()) throw std::runtime_error("Something stands before the view.");
     Drag(middle, middle + glm::clamp(degrees / kGuessedDegreesPerPixel, -middle * 0.9f, middle * 0.9f));
     game.RunFor(0.3);
     return false;
@@ -83,11 +93,17 @@ void Player::Throw() {
 }
 
 void Player::FocusOn(std::string_view name) {
-    Object& target = InView(name);
-    AimAt(target);
-    const Ref<IInteractable> wanted = target.Get<IInteractable>();
+    const Ref<Object> target = InView(name);
+    AimAt(*target);
+    // Aiming takes frames, in which a dialog or a restart may have taken the desk away.
+    if (!target) throw std::runtime_error(fmt::format("\"{}\" went while the player aimed at it.", name));
+    const Ref<IInteractable> wanted = target->Get<IInteractable>();
     game.Await(
-        fmt::format("\"{}\" to be in focus", name), [&] { return InteractionHandler::Instance()->Focused() == wanted; },
+        fmt::format("\"{}\" to be in focus", name),
+        [&] {
+            const Ref<InteractionHandler> aim = InteractionHandler::Instance();
+            return aim && aim->Focused() == wanted;
+        },
         2);
 }
 
@@ -116,10 +132,11 @@ void Player::TakeCarriedItem() {
 
 void Player::EmptyBag() {
     InteractWith("Bag");
-    const DangerousBagHandler& view = *FindComponent<DangerousBagHandler>();
-    InteractWith(view.gb[Guest().DangerousLuggageId]->name);
+    const Ref<DangerousBagHandler> view = FindComponent<DangerousBagHandler>();
+    InteractWith(view->gb[Guest().DangerousLuggageId]->name);
     game.Await("the item to be gone", [] { return !Guest().hotelRules.isDangerousLuggage; });
-    InteractWith(view.luggageScanner->name);
+    if (!view) throw std::runtime_error("The scanned bag went while the player emptied it.");
+    InteractWith(view->luggageScanner->name);
 }
 
 void Player::UseOnGuest(std::string_view tool) {

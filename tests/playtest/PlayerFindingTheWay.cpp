@@ -53,9 +53,10 @@ std::optional<Vec2> FindWayOn() {
     return SceneManager::ActiveName() == "GamePlay" ? std::nullopt : Reachable("Pause");
 }
 
+// A dialog whose button has yet to come up stands before the view.
 bool IsAtDesk() {
     return SceneManager::ActiveName() == "GamePlay" && !Application::IsSuspended() && Reachable("Pause") &&
-           !FindWayOn();
+           CanLookRound() && !FindWayOn();
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/HeadlessRun.h"
 #include "kit/Generic.h"
@@ -38,7 +40,13 @@ inline bool IsShown(std::string_view name) { return static_cast<bool>(Shown(name
 // The middle of the control, if it shows and a finger would reach it there.
 std::optional<Vec2> Reachable(const Object& control);
 std::optional<Vec2> Reachable(std::string_view name);
+// Each control under the object that shows, and that a press at its middle does not reach, with what the press lands on
+// instead; and each that an ad view of the system layer overlaps. The controls are all that take pointers, found from
+// the scene.
+std::vector<std::string> ControlsOutOfReach(const Object& screen);
 // Whether a guest has arrived at the desk and the controls are lit.
 bool IsGuestWaiting();
+// Whether a drag from the middle of the screen would turn the view, with nothing standing before it.
+bool CanLookRound();
 // Whether a label that can be seen contains the text.
 bool ScreenSays(std::string_view text);

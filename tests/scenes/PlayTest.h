@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -30,5 +31,14 @@ protected:
             }
             return false;
         });
+    }
+
+    // For the desk: every control of the HUD that shows takes a press at its middle, and no ad stands over one.
+    static testing::AssertionResult IsHudWithinReach() {
+        const Ref<Object> hud = Shown("Hud");
+        if (!hud) return testing::AssertionFailure() << "The HUD does not show.";
+        const std::vector<std::string> faults = ControlsOutOfReach(*hud);
+        if (faults.empty()) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << fmt::format("{}", fmt::join(faults, "\n"));
     }
 };

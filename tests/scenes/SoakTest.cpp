@@ -3,14 +3,19 @@
 #include <cstdlib>
 
 #include "engine/core/Application.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/host/Host.h"
 #include "engine/io/Files.h"
+#include "engine/io/Json.h"
 #include "engine/io/Png.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Rendering.h"
 #include "game/Layers.h"
 #include "game/guests/NpcHotelViolationsHandler.h"
+#include "kit/LMFSettings.h"
+#include "mediation/services/VTSettings.h"
 #include "scenes/gameplay/Stage.h"
 #include "tests/playtest/Masher.h"
 #include "tests/scenes/PlayTest.h"
@@ -32,6 +37,18 @@ protected:
         if (!Files::Write(picture, Png::Encode(Rendering::Screenshot()))) fmt::print("The last screen: {}\n", picture);
     }
 
+    // Without these settings the game plays on with its defaults, which name no project, and so it shows no ad at all.
+    template <class Settings>
+    static testing::AssertionResult AreFound() {
+        const std::optional<std::string> text = Resources::LoadJsonText(Settings::kResourcePath);
+        Settings settings;
+        if (text && Json::ReadInto(*text, settings)) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << fmt::format(
+                   "The settings \"{}\" are missing from {}, or cannot be read: the game would play with its "
+                   "defaults, and with no ads.",
+                   Settings::kResourcePath, Host::Current().ResourceFolder().string());
+    }
+
     // Whatever state the guest at the desk has been left in, they can be sent away and the next one served in full.
     void ServeNextGuest() {
         player.Undeterred([&] {
@@ -51,6 +68,9 @@ protected:
 };
 
 TEST_F(Soak, OrdinaryInputServesTheNextGuestAfterAnyMashing) {
+    ASSERT_TRUE(AreFound<LMFSettings>());
+    ASSERT_TRUE(AreFound<TamselGames::Vantorra::VTSettings>());
+
     const double wantedSeconds = 60.0 * Setting("TOLLMERE_SOAK_MINUTES", 6);
     Masher masher(*this, options.seed);
     Rng rng(~options.seed);
@@ -70,6 +90,7 @@ TEST_F(Soak, OrdinaryInputServesTheNextGuestAfterAnyMashing) {
             ASSERT_EQ(Time::Scale(), 1);
             ASSERT_NEAR(Camera::Main()->fieldOfView, 70, 0.1);
             ASSERT_GE(FindAllTagged(Tag::Npc).size(), 4u);
+            ASSERT_TRUE(IsHudWithinReach());
         }
         played += Time::RealNow() - start;
         host->log.clear();
