@@ -76,8 +76,6 @@ std::optional<std::string> Read(const std::filesystem::path& file) { return Read
 
 void FailReadsOf(std::optional<std::filesystem::path> file) { PerRun<BadReads>().failingFile = std::move(file); }
 
-std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file) { return Rename(file).first; }
-
 std::string SetAsideAndSay(const std::filesystem::path& file) {
     const auto [aside, error] = Rename(file);
     if (aside) return fmt::format("set aside as {}", aside->string());

@@ -31,10 +31,8 @@ std::optional<std::string> Read(const std::filesystem::path& file);
 void FailReadsOf(std::optional<std::filesystem::path> file);
 
 // Moves a file out of the way under a name beside it that nothing uses yet ("NAME.unreadable", then
-// "NAME.unreadable-2", and so on), so that it is kept and not replaced. Returns the new name, or nothing on failure.
-std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file);
-// Sets the file aside and says what became of it, to end a log line: "set aside as PATH", or "left where it is, as
-// it could not be set aside: REASON".
+// "NAME.unreadable-2", and so on), so that it is kept and not replaced, and says what became of it, to end a log line:
+// "set aside as PATH", or "left where it is, as it could not be set aside: REASON".
 std::string SetAsideAndSay(const std::filesystem::path& file);
 void Delete(const std::filesystem::path& file);
 
