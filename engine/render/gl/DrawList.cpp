@@ -63,6 +63,7 @@ void DrawList::Collect(const View& view) {
 
     std::ranges::sort(solid, std::less(), &DrawItem::distance);
     std::ranges::sort(seeThrough, std::greater(), &DrawItem::distance);
+    poseBatch.Pose(posed);
     poses.Fill(posed);
 }
 
@@ -182,6 +183,5 @@ DrawItem DrawList::ItemFor(const MeshRenderer& renderer, const MeshPtr& mesh) {
 
 void DrawList::Pose(DrawItem& item, const MeshRenderer& renderer, const Mesh& mesh, std::span<const Vec3> normals) {
     item.model = Mat4(1);
-    item.firstPosed = posed.size();
-    AppendPose(posed, renderer, mesh, normals);
+    item.firstPosed = poseBatch.Add(posed, renderer, mesh, normals);
 }

@@ -76,5 +76,6 @@ private:
     int sceneryRevision = 0;
     UploadCache<Mesh, GpuMesh> meshes;
     std::vector<PosedVertex> posed;
+    PoseBatch poseBatch;
     StreamBuffer poses;
 };
