@@ -18,7 +18,8 @@ constexpr float kRimLight = 1.1f;
 constexpr float kOwnShadowDepth = 0.55f;
 // Metres within which shading each pixel shows.
 constexpr float kCloseRange = 4;
-constexpr int kTrianglesPerStep = 25000;
+// Of a software rasteriser's work. Smaller steps hold less in memory and feed its threads sooner, but each is awaited.
+constexpr int kTrianglesPerStep = 12500;
 
 std::string Stage(const char* direction, const char* body) {
     return fmt::format("#define PASSED {}\n{}{}", direction, SurfaceShader::kPassed, body);
