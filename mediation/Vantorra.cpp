@@ -81,9 +81,9 @@ void Vantorra::ToggleAdLoader(bool active) {
     // A hold, not a scale of its own: a game that was paused before the cover, or under it, is still paused after it,
     // and one resumed under it runs on only once it has gone.
     if (active) {
-        Time::HoldScale(kTimeScaleUnderLoader);
+        loaderHold.Hold(kTimeScaleUnderLoader);
     } else {
-        Time::ReleaseScale();
+        loaderHold.Release();
     }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transient.h"
 #include "mediation/AdTypes.h"
 #include "mediation/networks/IAdNetwork.h"
@@ -175,6 +176,7 @@ private:
     Ref<VT_Tenjin> _tenjin;
     Ref<VT_DoveduRuv> _DoveduRuv;
     Ref<Object> adLoader;
+    TimeHold loaderHold;
     Job retryRoutine;
 
     bool isInitiated = false, isInitialized = false;

@@ -13,13 +13,12 @@ double Now();
 float RealDelta();
 double RealNow();
 
-// The scale in force: the one held, if any, or else the one last set. Whoever sets it last wins.
+// The scale in force: while anything holds the game, the stillest of the holds; otherwise the one last set.
 float Scale();
+// The pace of the running game, which a scene sets as it starts. Holds stand above it, whatever is set meanwhile.
 void SetScale(float scale);
-// A cover over the whole game holds game time at its own scale while it stands, whatever is set meanwhile. Letting go
-// brings back the scale last set, so that a game paused before or under the cover is still paused after it.
-void HoldScale(float scale);
-void ReleaseScale();
+// Whether a pause, a panel or a cover holds the game, so that the player's actions must not reach the world.
+bool IsHeld();
 
 std::uint64_t FrameCount();
 
@@ -27,3 +26,22 @@ std::uint64_t FrameCount();
 void Advance(double realSeconds, bool suspended);
 
 }  // namespace Time
+
+// One holder's claim on the time scale: a pause, a panel that stops play, a loader over the whole game. Several may
+// stand at once, and each gives back its own only, so that a resume lets the game run only once nothing else holds it.
+// Destroying the holder gives it back, and a copy of the holder, as of a component in a template, holds nothing.
+class TimeHold {
+public:
+    TimeHold() = default;
+    TimeHold(const TimeHold& /*other*/) {}
+    TimeHold& operator=(const TimeHold&) = delete;
+    ~TimeHold() { Release(); }
+
+    // Takes the hold, or changes its scale.
+    void Hold(float scale);
+    void Release();
+    bool IsHeld() const { return id != 0; }
+
+private:
+    std::uint64_t id = 0;
+};

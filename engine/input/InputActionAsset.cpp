@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Roster.h"
+#include "engine/core/Time.h"
 
 namespace {
 
@@ -79,9 +80,10 @@ void InputActionAsset::UpdateAll(const InputControls& controls) {
     Assets().ForEach([&](InputActionAsset& asset) {
         // A handler may let go of the asset.
         const auto keptAlive = asset.shared_from_this();
+        const bool gameRuns = !Application::IsSuspended() && !Time::IsHeld();
         for (InputActionMap& map : asset.maps) {
             for (InputAction& action : map.actions) {
-                if (map.IsEnabled() && !Application::IsSuspended()) {
+                if (map.IsEnabled() && gameRuns) {
                     action.Update(controls, asset.filter);
                 } else {
                     action.Mute();

@@ -13,8 +13,10 @@ struct ControlScheme {
     JSON_MEMBERS(name, bindingGroup, devices)
 };
 
-// The action maps of one JSON text. The enabled ones get input for as long as the asset lives; while the game is
-// suspended they get none, and what was held is cancelled.
+// The action maps of one JSON text. The enabled ones get input for as long as the asset lives. While the game is
+// suspended, or a pause or a panel holds it, they get none and what was held is cancelled: the player's actions reach
+// the world only while it runs. A button held through that counts again only once it has been let go; a movement held
+// through it goes on at once.
 class InputActionAsset : public std::enable_shared_from_this<InputActionAsset> {
 public:
     // Null for a text that cannot be read.

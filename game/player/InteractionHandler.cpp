@@ -1,6 +1,7 @@
 #include "game/player/InteractionHandler.h"
 
 #include "engine/animation/Tween.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/Layers.h"
 #include "game/player/Aim.h"
@@ -22,6 +23,8 @@ struct AimSwitch {
 // To empty hands only: a tool may come to hand while the aim is held off for something else, such as the close-up.
 Routine SwitchAimOnSoon() {
     co_await RealSeconds(0.5);
+    // Nothing comes back to hand under a pause or a panel: the aim returns once the game runs again.
+    co_await Until([] { return !Time::IsHeld(); });
     const auto hub = TollmereGameManager::Instance();
     if (!hub || !hub->IsAnyToolInHand()) PerRun<AimSwitch>()._isInteractionEnabled = true;
 }

@@ -5,10 +5,10 @@
 
 void PauseOnPanelHandler::OnEnable() {
     GameManager::Instance().CurrentGameState = GameState::GamePaused;
-    Time::SetScale(0.01f);
+    hold.Hold(0.01f);
 }
 
 void PauseOnPanelHandler::OnDisable() {
     GameManager::Instance().CurrentGameState = GameState::GameResumed;
-    Time::SetScale(1);
+    hold.Release();
 }

@@ -34,6 +34,9 @@ void LMF_GameController::ShowLevelFailed() {
 bool LMF_GameController::BeginExit() {
     if (!BeginLeaving()) return false;
     StopAllRoutines();
+    pauseHold.Release();
+    briefHold.Release();
+    resultHold.Release();
     Time::SetScale(LMFSettings::GetDefaultTimeScale());
     return true;
 }
@@ -70,11 +73,13 @@ void LMF_GameController::PauseGame() {
     GameManager::Instance().CurrentGameState = GameState::GamePaused;
     Show(Interface.PauseScreen);
     LMF_SFXController::IfAvailable(&LMF_SFXController::PauseMusicLoop);
-    Time::SetScale(LMFSettings::GetPauseTimeScale());
+    pauseHold.Hold(LMFSettings::GetPauseTimeScale());
 }
 
+// Gives back the pause's own hold only: a panel that stood before the pause, such as the end of the onboarding, still
+// holds the game after it.
 void LMF_GameController::ResumeGame() {
-    Time::SetScale(LMFSettings::GetDefaultTimeScale());
+    pauseHold.Release();
     ButtonPressedSFX();
     Vantorra::Instance().HideAd(AdType::MediumRectangle);
     GameManager::Instance().CurrentGameState = GameState::GameResumed;
@@ -83,7 +88,7 @@ void LMF_GameController::ResumeGame() {
 }
 
 void LMF_GameController::HideLevelBrief() {
-    Time::SetScale(LMFSettings::GetDefaultTimeScale());
+    briefHold.Release();
     ButtonPressedSFX();
     GameManager::Instance().CurrentGameState = GameState::GameResumed;
     Hide(Interface.LevelBrief);
@@ -95,6 +100,9 @@ void LMF_GameController::OpenSettings() {
         return kKitLog.Error("LMF_GameSettings is not present in the scene or it is disabled: OpenSettings()");
     }
 
+    // Settings opened from the pause screen take its place, and give it back when they close: the game stays paused.
+    settingsOverPause = Interface.PauseScreen && Interface.PauseScreen->IsActive();
+    Hide(Interface.PauseScreen);
     LMF_SFXController::IfAvailable(&LMF_SFXController::PauseMusicLoop);
     GameManager::Instance().CurrentGameState = GameState::GamePaused;
     Event<>& closed = LMF_GameSettings::OnGameSettingsClosed();
@@ -104,6 +112,7 @@ void LMF_GameController::OpenSettings() {
 }
 
 void LMF_GameController::CloseSettings() {
+    if (std::exchange(settingsOverPause, false)) return Show(Interface.PauseScreen);
     LMF_SFXController::IfAvailable(&LMF_SFXController::ResumMusicLoop);
     GameManager::Instance().CurrentGameState = GameState::GameResumed;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Time.h"
 #include "kit/gameplay/SandboxData.h"
 #include "kit/screens/SceneController.h"
 
@@ -147,6 +148,9 @@ private:
     void SwitchControls();
 
     Job timer;
+    // The controller's own claims on the time scale, each given back by its own way out of it.
+    TimeHold pauseHold, briefHold, resultHold;
+    bool settingsOverPause = false;
     bool hasEnded = false;
     int minutes = 0, seconds = 0;
     std::string currentTime;

@@ -56,7 +56,7 @@ Routine LMF_GameController::LevelStatusVerified(bool lost) {
         if (mode == GameMode::SurvivalMode) Show(Interface.RewardsPanel, SurvivalLevel.IsRewardsEnabled());
     }
     co_await Seconds(0.5);
-    Time::SetScale(LMFSettings::GetPauseTimeScale());
+    resultHold.Hold(LMFSettings::GetPauseTimeScale());
 }
 
 void LMF_GameController::SetGameOverReason(int index) {

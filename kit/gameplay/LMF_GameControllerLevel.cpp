@@ -97,7 +97,7 @@ void LMF_GameController::ObjectiveInstruction(const LevelData& level, const Obje
 void LMF_GameController::ShowBrief(std::string_view brief) {
     if (Interface.BriefingText) Interface.BriefingText->SetText(brief);
     Show(Interface.LevelBrief);
-    Time::SetScale(LMFSettings::GetPauseTimeScale());
+    briefHold.Hold(LMFSettings::GetPauseTimeScale());
     GameManager::Instance().CurrentGameState = GameState::GamePaused;
 }
 

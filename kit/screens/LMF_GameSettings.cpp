@@ -84,7 +84,7 @@ void LMF_GameSettings::OnSensitivityChanged(float value) {
 void LMF_GameSettings::OpenSettings(bool stopTime) {
     Show(SettingsPanel);
     ButtonPressed();
-    if (stopTime) Time::SetScale(LMFSettings::GetPauseTimeScale());
+    if (stopTime) hold.Hold(LMFSettings::GetPauseTimeScale());
     UpdateMusicUI();
     UpdateSFXUI();
     ShowQualityAndSensitivity();
@@ -96,7 +96,7 @@ void LMF_GameSettings::ShowQualityAndSensitivity() {
 }
 
 void LMF_GameSettings::CloseSettings() {
-    Time::SetScale(LMFSettings::GetDefaultTimeScale());
+    hold.Release();
     OnGameSettingsClosed().Raise();
     ButtonPressed();
     Hide(SettingsPanel);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Time.h"
 #include "shared/SingletonPersistent.h"
 
 class Slider;
@@ -57,4 +58,5 @@ private:
     void ShowQualityAndSensitivity();
 
     bool isSfx = true, isMusic = true;
+    TimeHold hold;  // While the panel, opened to stop time, shows.
 };

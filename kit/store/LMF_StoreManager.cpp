@@ -56,13 +56,13 @@ void LMF_StoreManager::OpenStore(bool stopTime) {
     UpdateCurrency();
     Show(StorePanel);
     ButtonPressed();
-    if (stopTime) Time::SetScale(LMFSettings::GetPauseTimeScale());
+    if (stopTime) hold.Hold(LMFSettings::GetPauseTimeScale());
 }
 
 void LMF_StoreManager::CloseStore() {
     UpdateCurrency();
     Hide(StorePanel);
-    Time::SetScale(LMFSettings::GetDefaultTimeScale());
+    hold.Release();
     ButtonPressed();
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Time.h"
 #include "kit/store/LMF_StoreButton.h"
 #include "shared/SingletonPersistent.h"
 
@@ -33,6 +34,7 @@ private:
     void PurchaseVirtualItem();
 
     bool isInitialized = false;
+    TimeHold hold;  // While the panel, opened to stop time, shows.
     std::vector<Ref<LMF_StoreButton>> VirtualButtons;
     int tempID = -1;
 };

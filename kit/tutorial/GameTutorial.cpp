@@ -32,7 +32,7 @@ void GameTutorial::InitializeTutorial() {
 }
 
 void GameTutorial::QueueInstruction() {
-    Time::SetScale(LMFSettings::GetDefaultTimeScale());
+    hold.Release();
     ResetParents();
     Hide(TutorialPanel);
     if (count == std::ssize(Instructions)) return GameManager::Instance().ObjectiveComplete();
@@ -43,7 +43,8 @@ void GameTutorial::QueueInstruction() {
 Routine GameTutorial::ShowInstruction() {
     co_await Delay;
     Show(TutorialPanel);
-    Time::SetScale(TimeScale);
+    // A step that leaves the game at its pace holds nothing, so the player can still do what it asks.
+    if (TimeScale < LMFSettings::GetDefaultTimeScale()) hold.Hold(TimeScale);
     for (const Tutorial& step : Instructions) {
         Show(step.Instruction, step.QueueID == count);
         if (step.QueueID == count) Move(step.TargetObject, TutorialPanel);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/Time.h"
 #include "kit/LMFSettings.h"
 
 // An overlay that shows one instruction at a time, with the widget that it speaks of in front. Its end completes an
@@ -37,5 +38,6 @@ private:
     Routine ShowInstruction();
 
     int count = 0;  // Of the steps that have started.
+    TimeHold hold;  // While a step that stops the game shows.
     ::Delay Delay;
 };

@@ -56,10 +56,9 @@ Dialog AddPauseDialog(Object& screen, LMF_GameController& controller, std::strin
     resume->shortcut = Key::Escape;
     TextButton(dialog.body, "Restart", {.style = Style::Secondary, .icon = Icon("replay")})
         ->onClick.Wire(controller, &LMF_GameController::LoadCurrentLevel);
-    // Closing the settings sets the game going, so this dialog must not be left standing behind them.
+    // The settings take this dialog's place while they are open, and bring it back when they close.
     TextButton(dialog.body, "Settings", {.style = Style::Secondary, .icon = Icon("settings")})
-        ->onClick.Wire(controller, &LMF_GameController::ResumeGame)
-        .Wire(controller, &LMF_GameController::OpenSettings);
+        ->onClick.Wire(controller, &LMF_GameController::OpenSettings);
     AddWayOut(dialog.body, controller, wayOut);
     controller.Interface.PauseScreen = dialog.root;
     return dialog;

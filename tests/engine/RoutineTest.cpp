@@ -36,6 +36,29 @@ TEST_F(Timing, GameTimeFollowsTheScaleAndRealTimeDoesNot) {
     EXPECT_LT(Time::Delta(), .2f);
 }
 
+// Pauses and panels stand over the scale that the game sets, and each gives back its own only.
+TEST_F(Timing, EachHoldGivesBackItsOwnAndTheStillestStands) {
+    TimeHold panel, pause;
+    panel.Hold(.01f);
+    pause.Hold(.5f);
+    Time::SetScale(1);
+    EXPECT_FLOAT_EQ(Time::Scale(), .01f);
+    panel.Release();
+    EXPECT_FLOAT_EQ(Time::Scale(), .5f);
+    {
+        TimeHold loader;
+        loader.Hold(0);
+        const TimeHold copy = loader;
+        EXPECT_FALSE(copy.IsHeld());
+        EXPECT_EQ(Time::Scale(), 0);
+    }
+    EXPECT_TRUE(Time::IsHeld());
+    pause.Release();
+    pause.Release();
+    EXPECT_FALSE(Time::IsHeld());
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(Timing, RoutinesEndWithDeactivationAndTasksOnlyWithDestruction) {
     int beats = 0;
     actor->StartRoutine(AppendAfter(Seconds(1), story, "routine"));

@@ -116,7 +116,10 @@ TEST_P(Billboards, APressOnABareBillboardReachesItAndOneOnTheInterfaceNever) {
              AwaitShown("Sensitivity");
              return *Reachable("Sensitivity");
          },
-         [&] { player.Tap("Close"); }},
+         [&] {
+             player.Tap("Close");
+             Resume();
+         }},
     };
     for (const auto& [what, open, close, staysShown] : covers) {
         SCOPED_TRACE(what);

@@ -7,7 +7,7 @@ namespace {
 
 enum class Moment { Early, WalkingUp, AtTheDesk, Admitted, Refused, Punched, Fainted };
 
-// The keyboard acts on whatever is aimed at, lit or not, paused or not.
+// The keyboard acts on whatever is aimed at, lit or not; under the pause it does nothing.
 class Keyboard : public DeskTest, public testing::WithParamInterface<Moment> {
 protected:
     void BringAbout(Moment moment) {

@@ -294,8 +294,6 @@ TEST_F(Menus, OneTunePlaysAtATimeFromTheMenusThroughTheShiftAndBack) {
     TapEach({"Settings", "Close"});
     listen(3);
     EXPECT_EQ(tunes(), 1);
-    player.Tap("Pause");
-    if (Eventually([] { return IsShown("CloseAd"); }, 3)) player.CloseAd();
     player.Tap("Main menu");
     AwaitScene("MainMenu");
     listen(3);

@@ -96,8 +96,8 @@ TEST_F(Shell, ClosingTheSettingsSavesThemForTheNextLaunch) {
     const Vec2 middle = CenterOf(*FindNamed("Sensitivity"));
     Drag(middle, middle + Vec2(400, 0));
     Choose({"Close"});
-    EXPECT_EQ(Time::Scale(), 1);
-    EXPECT_FALSE(FindNamed("PauseScreen"));
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.01f);
+    EXPECT_TRUE(FindNamed("PauseScreen"));
 
     Relaunch();
     Launch();

@@ -225,6 +225,7 @@ TEST_F(Shift, TheSensitivityReachesTheLookAtOnceAndInTheNextRun) {
     const Vec2 slider = PlacementOf(*Shown("Sensitivity")).ScreenRect().Center();
     player.Drag(slider, slider + Vec2(400, 0));
     player.Tap("Close");
+    player.Tap("Resume");
     const float chosen = SaveData::Instance().sensitivity;
     EXPECT_GT(chosen, 0.5f);
     EXPECT_NEAR(DegreesOfADrag(), 100 * chosen, 0.1);

@@ -1,0 +1,154 @@
+#include "engine/core/Time.h"
+#include "engine/io/Files.h"
+#include "game/ads/AdIntervalManager.h"
+#include "game/player/InteractionHandler.h"
+#include "game/tools/XrayActionHandler.h"
+#include "kit/gameplay/LMF_GameController.h"
+#include "tests/scenes/DeskTest.h"
+
+namespace {
+
+// What a panel that holds the game keeps from it: the player's actions, the aim's return and the time itself.
+class Panels : public DeskTest {
+protected:
+    static std::vector<std::string> InHand() {
+        std::vector<std::string> tools;
+        for (const Ref<Object>& tool : Hub().handObjects) {
+            if (tool->IsActiveSelf()) tools.push_back(tool->name);
+        }
+        if (FindComponent<XrayActionHandler>()->IsHeld()) tools.emplace_back("X-ray");
+        return tools;
+    }
+    static Vec3 Feet() { return FindNamed("Player")->Position(); }
+    static std::string Countdown() { return FindComponent<AdIntervalManager>()->adTimerText->Text(); }
+
+    // Every action of the player, by its key, as a player who has not noticed the panel would.
+    void TryEveryAction() {
+        for (const Key key : {Key::F, Key::Q, Key::E, Key::Space}) player.Press(key);
+        player.Hold(Key::LeftShift, 0.2);
+        player.Hold(Key::W, 0.5);
+        RunFor(1);
+    }
+    // Refuses every guest until the onboarding's end panel stands.
+    void RefuseUntilTheEnd() {
+        player.FocusOn("Refuse");
+        Await(
+            "the end of the onboarding",
+            [this] {
+                if (IsShown("CloseAd")) player.CloseAd();
+                if (IsGuestWaiting()) player.Press(Key::F);
+                return IsShown("Start the shift");
+            },
+            600);
+    }
+};
+
+TEST_F(Panels, NoActionReachesTheWorldBehindAPanel) {
+    const struct {
+        std::string_view panel;
+        std::function<void()> open, close;
+    } panels[] = {
+        {"the pause, by its control", [&] { player.Tap("Pause"); }, [&] { player.Tap("Resume"); }},
+        {"the pause, by Esc", [&] { player.Press(Key::Escape); }, [&] { player.Press(Key::Escape); }},
+        // It cannot be closed, so it comes last, for one aim.
+        {"the failed shift", [] { FindComponent<LMF_GameController>()->ShowLevelFailed(); }, nullptr},
+    };
+    BeginShift(GameMode::ChallengingMode);
+    for (const auto& [panel, open, close] : panels) {
+        for (const char* aimedAt : {"Admit", "Refuse", "Guard", "Needle", "X-ray", "Spray", "Cloth"}) {
+            SCOPED_TRACE(fmt::format("{}, aimed at {}", panel, aimedAt));
+            const Guest guest = player.AwaitGuest();
+            player.FocusOn(aimedAt);
+            const Vec3 feet = Feet();
+            open();
+            TryEveryAction();
+            EXPECT_EQ(Line().AwaitingDecision(), Ref<Object>(guest->Owner()));
+            EXPECT_THAT(InHand(), testing::IsEmpty());
+            EXPECT_LT(glm::distance(Feet(), feet), 0.01f);
+            if (!close) break;
+
+            // Nor does anything that was pressed come to pass once the game runs again.
+            close();
+            RunFor(1);
+            EXPECT_EQ(Line().AwaitingDecision(), Ref<Object>(guest->Owner()));
+            EXPECT_THAT(InHand(), testing::IsEmpty());
+        }
+    }
+}
+
+// A tool put back just before the pause does not come back to hand under it, whenever the key is pressed.
+TEST_F(Panels, TheAimComesBackOnlyOnceTheGameRunsAgain) {
+    BeginShift();
+    player.AwaitGuest();
+    for (const double secondsToF : {0.3, 0.5, 0.55, 0.6, 1.0}) {
+        SCOPED_TRACE(secondsToF);
+        player.InteractWith("X-ray");
+        Await("the x-ray in hand", [] { return FindComponent<XrayActionHandler>()->IsHeld(); });
+        const double thrown = Time::RealNow();
+        player.Press(Key::E);
+        player.Press(Key::Escape);
+        RunFor(secondsToF - (Time::RealNow() - thrown));
+        player.Press(Key::F);
+        RunFor(1);
+        EXPECT_THAT(InHand(), testing::IsEmpty());
+        EXPECT_FALSE(InteractionHandler::Instance()->Focused());
+
+        player.Press(Key::Escape);
+        RunFor(0.6);
+        EXPECT_THAT(InHand(), testing::IsEmpty());
+        EXPECT_TRUE(InteractionHandler::Instance()->Focused());
+    }
+}
+
+// The end of the onboarding holds the game, and the pause that can still be reached over it gives back its own hold
+// only.
+TEST_F(Panels, AResumeOverTheEndOfTheOnboardingLetsNoTimeLoose) {
+    ASSERT_FALSE(Files::Write(Files::InDataFolder("SavedGame.json"), R"({"isOnBoarded":false})"));
+    BeginShiftWithAds();
+    RefuseUntilTheEnd();
+    const struct {
+        std::string_view way;
+        std::function<void()> pauseAndResume;
+    } ways[] = {
+        {"by the controls, a frame apart",
+         [&] {
+             player.Tap("Pause");
+             Step();
+             if (IsShown("CloseAd")) player.CloseAd();
+             player.Tap("Resume");
+         }},
+        {"by Esc twice, half a second apart",
+         [&] {
+             player.Press(Key::Escape);
+             RunFor(0.5);
+             if (IsShown("CloseAd")) player.CloseAd();
+             if (IsShown("PauseScreen")) player.Press(Key::Escape);
+         }},
+    };
+    for (const auto& [way, pauseAndResume] : ways) {
+        SCOPED_TRACE(way);
+        pauseAndResume();
+        RunFor(1);
+        if (IsShown("CloseAd")) player.CloseAd();
+        ASSERT_FALSE(IsShown("PauseScreen"));
+        const std::string countdown = Countdown();
+        const int adsAskedFor = TimesLogged("Showing ad now.");
+        const Vec3 feet = Feet();
+
+        TryEveryAction();
+        RunFor(130);
+        EXPECT_TRUE(IsShown("Start the shift"));
+        EXPECT_LT(Time::Scale(), 1);
+        EXPECT_EQ(Countdown(), countdown);
+        EXPECT_EQ(TimesLogged("Showing ad now."), adsAskedFor);
+        EXPECT_FALSE(IsShown("CloseAd"));
+        EXPECT_THAT(InHand(), testing::IsEmpty());
+        EXPECT_LT(glm::distance(Feet(), feet), 0.01f);
+    }
+    player.Tap("Start the shift");
+    AwaitScene("GamePlay");
+    player.AwaitGuest();
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+}  // namespace
