@@ -9,6 +9,7 @@
 #include "engine/video/VideoPlayer.h"
 #include "mediation/crosspromo/VT_DoveduRuv.h"
 #include "mediation/crosspromo/VT_SpotlightAd.h"
+#include "platform/SystemUi.h"
 #include "platform/ads/FullScreenAd.h"
 #include "tests/mediation/MediationTest.h"
 #include "tests/support/TestVideo.h"
@@ -364,6 +365,27 @@ TEST_F(Serving, OfFullScreenAdsAskedForAtOnceOneComesAndTheOtherFailsToShow) {
         EXPECT_FALSE(Application::IsSuspended());
         EXPECT_EQ(Time::Scale(), 1);
     }
+}
+
+// A dialog of the platform comes over a full-screen ad, and neither a finger nor a key reaches the ad through it.
+TEST_F(Serving, APressLandsOnlyOnWhatIsOnTop) {
+    StartEverything();
+    Ads().ShowAd(AdType::Interstitial, PlacementNames::MainMenu);
+    ASSERT_TRUE(Appears(AdFormat::Interstitial, 1));
+    platform::SystemUi::Show({.name = "Alert", .title = "Over the ad", .choices = {{"Ok"}}});
+    Step();
+    for (const char* under : {"CloseAd", "AdAction"}) Tap(*FindNamed(under));
+    Press(Key::Escape);
+    Press(Key::Enter);
+    EXPECT_THAT(OutcomesOf(AdType::Interstitial), ElementsAre(AdShown, AdPaid));
+
+    Tap(*FindNamed("Ok"));
+    Step();
+    EXPECT_FALSE(FindNamed("Alert"));
+    EXPECT_TRUE(IsOnScreen(AdFormat::Interstitial));
+    Press(Key::Escape);
+    Step();
+    EXPECT_THAT(OutcomesOf(AdType::Interstitial), ElementsAre(AdShown, AdPaid, AdClosed));
 }
 
 // The spotlight stands in a corner of the game's own screen, and a full-screen ad may come over it. Put under one, it
