@@ -48,8 +48,8 @@ public:
     bool IsInitialized() const { return isInitiated && isInitialized; }
     bool IsVTAvailable() const { return IsInitialized(); }
 
-    // A show that is refused, or finds nothing loaded, is only logged: the hub hears nothing of it. One of a
-    // full-screen ad that another has come before fails to show.
+    // A show that is refused, or finds nothing loaded, is only logged: the hub hears nothing of it. A full-screen one
+    // fails to show when another full-screen ad has come on screen since it was asked for.
     void ShowAd(AdType adType, PlacementNames placementName);
     void RequestAd(AdType adType, PlacementNames placement);
     // Logs a warning whenever it answers false, so do not ask every frame.
@@ -139,7 +139,7 @@ private:
     static bool CanServeAd(AdType adType);
     // Whether a hide of the format has been asked for since that show was. Such a show is dropped, with a log line.
     bool IsOverruled(AdType adType, std::uint64_t show) const;
-    // Whether a full-screen ad has come on screen since that show of another was asked for. Such a show fails.
+    // Whether a full-screen ad has come on screen since that show of a full-screen ad was asked for. Such a show fails.
     bool IsOutdone(AdType adType, PlacementNames placementName, std::uint64_t show) const;
     Routine RequestAdFromNetwork(AdType adType, IAdNetwork* network, double delay);
     void OnLoadOutcome(AdType adType, IAdNetwork& network, double delay, bool success, const std::string& message);
