@@ -49,7 +49,8 @@ public:
     bool IsInitialized() const { return isInitiated && isInitialized; }
     bool IsVTAvailable() const { return IsInitialized(); }
 
-    // A show that is refused, or finds nothing loaded, is only logged: the hub hears nothing of it.
+    // A show that is refused, or finds nothing loaded, is only logged: the hub hears nothing of it. A full-screen one
+    // fails to show when another full-screen ad has come on screen since it was asked for.
     void ShowAd(AdType adType, PlacementNames placementName);
     void RequestAd(AdType adType, PlacementNames placement);
     // Logs a warning whenever it answers false, so do not ask every frame.
@@ -139,6 +140,8 @@ private:
     static bool CanServeAd(AdType adType);
     // Whether a hide of the format has been asked for since that show was. Such a show is dropped, with a log line.
     bool IsOverruled(AdType adType, std::uint64_t show) const;
+    // Whether a full-screen ad has come on screen since that show of a full-screen ad was asked for. Such a show fails.
+    bool IsOutdone(AdType adType, PlacementNames placementName, std::uint64_t show) const;
     Routine RequestAdFromNetwork(AdType adType, IAdNetwork* network, double delay);
     void OnLoadOutcome(AdType adType, IAdNetwork& network, double delay, bool success, const std::string& message);
     Routine ShowAdDelayed(AdType adType, PlacementNames placementName, double delay);
@@ -169,6 +172,8 @@ private:
     };
     std::map<AdType, Wishes> wishes;
     std::uint64_t wishesAsked = 0;
+    // A full-screen ad coming on screen takes a number too, so that it wins over every show of one asked for before.
+    std::uint64_t lastFullScreenShown = 0;
 
     std::shared_ptr<VT_PrivacyConsent> _privacyConsent;
     Ref<VT_GameAnalytics> _gameAnalytics;

@@ -148,7 +148,7 @@ Routine Vantorra::ShowAdDelayed(AdType adType, PlacementNames placementName, dou
     if (!IsAdAvailable(adType)) co_return;
 
     co_await RealSeconds(adType == AdType::Interstitial ? kInterstitialShowDelay : delay);
-    if (IsOverruled(adType, show)) co_return;
+    if (IsOverruled(adType, show) || IsOutdone(adType, placementName, show)) co_return;
     if (Holders(adType).empty() && !IsBannerOrRectangle(adType)) {
         WarnNoneLoaded(adType);
         co_return;
@@ -170,6 +170,17 @@ bool Vantorra::IsOverruled(AdType adType, std::uint64_t show) const {
     const auto wish = wishes.find(adType);
     if (wish == wishes.end() || wish->second.lastHide < show) return false;
     kMediationLog.Info("{} not shown: it was hidden after it was asked for.", NameOf(adType));
+    return true;
+}
+
+// The game gets no frames under a full-screen ad, so the wait of a show asked for before one came may run out under
+// it. Shown after it, that show would pile one ad on another, and on every other ad of the format that is loaded.
+bool Vantorra::IsOutdone(AdType adType, PlacementNames placementName, std::uint64_t show) const {
+    if (IsView(adType) || lastFullScreenShown < show) return false;
+    RaiseAdEvent(adType, AdEventType::AdFailedToShow,
+                 fmt::format("{} not shown for placement {}: another full-screen ad came on screen after it was asked "
+                             "for.",
+                             NameOf(adType), NameOf(placementName)));
     return true;
 }
 
@@ -200,6 +211,7 @@ void Vantorra::OnShowOutcome(AdType adType, IAdNetwork& network, AdEventType eve
     if (adType == AdType::AppOpen && began) CoverForAppOpen();
     if (adType == AdType::AppOpen && ended) ToggleAdLoader(false);
     if ((began || ended) && !IsView(adType)) std::erase(loadedAds[adType], &network);
+    if (began && !IsView(adType)) lastFullScreenShown = ++wishesAsked;
     if (began && Interrupts(adType)) pauseBackgroundAds = true;
     if (ended) StartRoutine(ResumeBackgroundAds());
 

@@ -32,6 +32,8 @@ struct Devices {
 
     std::vector<Change> changes;
     InputControls controls;
+    // Pushed while the game was suspended, and not let go since.
+    std::bitset<static_cast<std::size_t>(InputControl::Count)> withheld;
 
     void Queue(InputControl control, Vec2 value) { changes.push_back({InputControls::Source::Device, control, value}); }
 
@@ -64,6 +66,19 @@ struct Devices {
     void operator()(const GamepadButtonEvent& event) { Queue(ControlOf(event.button), ButtonValue(event.down)); }
     void operator()(const GamepadStickEvent& event) {
         Queue(event.stick == GamepadStick::Left ? InputControl::LeftStick : InputControl::RightStick, event.tilt);
+    }
+
+    // What is pressed while the game is suspended is the system layer's, which takes the input over a full-screen ad.
+    // The game hears of it only once it has been let go, also when the ad goes first. Positions are no presses.
+    void Withhold(InputControl control) {
+        if (control == InputControl::MousePosition || control == InputControl::TouchPosition) return;
+        const auto index = static_cast<std::size_t>(control);
+        if (controls.Read(InputControls::Source::Device, control) == Vec2()) {
+            withheld.reset(index);
+        } else if (Application::IsSuspended()) {
+            withheld.set(index);
+        }
+        if (withheld[index]) controls.Set(InputControls::Source::Device, control, {});
     }
 };
 
@@ -104,6 +119,7 @@ void DriveActions() {
     for (std::size_t index = 0; index < devices.changes.size(); ++index) {
         const Change change = devices.changes[index];
         devices.controls.Set(change.source, change.control, change.value);
+        if (change.source == InputControls::Source::Device) devices.Withhold(change.control);
         InputActionAsset::UpdateAll(devices.controls);
     }
     devices.changes.clear();

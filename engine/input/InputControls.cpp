@@ -57,3 +57,7 @@ Vec2 InputControls::Read(InputControl control) const {
     const int index = static_cast<int>(control);
     return Stronger(values[0][index], values[1][index]);
 }
+
+Vec2 InputControls::Read(Source source, InputControl control) const {
+    return values[static_cast<int>(source)][static_cast<int>(control)];
+}

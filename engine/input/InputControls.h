@@ -36,6 +36,7 @@ public:
     void ReleaseAll(Source source) { values[static_cast<int>(source)] = {}; }
     // From the source that is pushed further.
     Vec2 Read(InputControl control) const;
+    Vec2 Read(Source source, InputControl control) const;
 
 private:
     std::array<std::array<Vec2, static_cast<int>(InputControl::Count)>, 2> values;

@@ -82,6 +82,9 @@ Routine VT_DoveduRuv::RequestAd(float delay) {
 void VT_DoveduRuv::ShowAd() {
     // A panel that closes with the program asks too, when a new view would no longer come to life.
     if (!_initialized || !_isSpotlightReady || Application::IsQuitting()) return;
+    // Under the ad its video would neither be seen nor play. It stays ready for the next request.
+    if (Application::IsSuspended())
+        return kCrossPromoLog.Info("Spotlight ad not shown: a full-screen ad covers the screen.");
     if (!_spotlightAd && !CreateView()) return;
     if (_campaigns.CampaignData.empty()) return kCrossPromoLog.Warning("No campaigns available to show.");
 

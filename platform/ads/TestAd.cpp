@@ -37,9 +37,15 @@ void TestAd::Show() {
 
     const bool wasReady = CanShow();
     if (wasReady) stage = Stage::Spent;
-    showScript.Answer([self = shared_from_this(), wasReady](bool succeeded) {
-        if (wasReady && succeeded) return self->ShowFullScreen();
-        self->failedToShow.Raise({wasReady ? "The ad could not be presented." : "The ad is not ready.", 1});
+    // One full-screen ad at a time, whoever serves it: one that covers the screen as the show is asked for, or as it
+    // would come on, refuses it. Two asked for in one frame would otherwise both come, one over the other.
+    const bool wasCovered = FullScreenAd::IsShowing();
+    showScript.Answer([self = shared_from_this(), wasReady, wasCovered](bool succeeded) {
+        const bool isCovered = wasCovered || FullScreenAd::IsShowing();
+        if (wasReady && !isCovered && succeeded) return self->ShowFullScreen();
+        if (!wasReady) return self->failedToShow.Raise({"The ad is not ready.", 1});
+        if (isCovered) return self->failedToShow.Raise({"Another full-screen ad covers the screen.", 2});
+        self->failedToShow.Raise({"The ad could not be presented.", 1});
     });
 }
 

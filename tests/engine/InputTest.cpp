@@ -95,6 +95,25 @@ TEST_F(InputActions, SuspensionCancelsWhatIsHeldAndLeavesNothingStuck) {
     EXPECT_EQ(TimesFired(), 2);
 }
 
+// As under a full-screen ad, which is closed while they are still held.
+TEST_F(InputActions, WhatIsPressedUnderASuspensionCountsOnlyOnceItHasBeenLetGo) {
+    {
+        const Application::Suspension advertisement;
+        Send({KeyEvent{Key::W, true}, KeyEvent{Key::F, true}, GamepadStickEvent{GamepadStick::Left, {0, -1}}});
+        Send({PointerEvent{Pointer::Down, {10, 10}, 0}});
+    }
+    Send({GamepadStickEvent{GamepadStick::Left, {0.8f, 0}}, PointerEvent{Pointer::Move, {20, 10}, 0}});
+    EXPECT_EQ(move, Vec2());
+    EXPECT_EQ(TimesFired(), 0);
+
+    Send({KeyEvent{Key::W, false}, KeyEvent{Key::F, false}, GamepadStickEvent{GamepadStick::Left, {}},
+          PointerEvent{Pointer::Up, {20, 10}, 0}});
+    EXPECT_EQ(TimesFired(), 0);
+    Send({KeyEvent{Key::W, true}, KeyEvent{Key::F, true}});
+    EXPECT_EQ(move, Vec2(0, 1));
+    EXPECT_EQ(TimesFired(), 1);
+}
+
 TEST_F(InputActions, AFilterKeepsOnlyItsGroupOrDevices) {
     asset->filter = {.group = "Desk"};
     Send({GamepadButtonEvent{GamepadButton::South, true}, GamepadButtonEvent{GamepadButton::South, false}});

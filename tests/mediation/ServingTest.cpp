@@ -1,8 +1,18 @@
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/io/Files.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/video/VideoPlayer.h"
+#include "mediation/crosspromo/VT_DoveduRuv.h"
+#include "mediation/crosspromo/VT_SpotlightAd.h"
+#include "platform/SystemUi.h"
+#include "platform/ads/FullScreenAd.h"
 #include "tests/mediation/MediationTest.h"
+#include "tests/support/TestVideo.h"
 
 using namespace TamselGames::Shared;
 using namespace TamselGames::Vantorra;
@@ -279,6 +289,131 @@ TEST_F(Serving, NoAppOpenAdComesWithinTwoGameSecondsOfAnInterstitial) {
     EXPECT_FALSE(Appears(AdFormat::AppOpen, 1));
     LeaveAndReturn();
     EXPECT_TRUE(Appears(AdFormat::AppOpen, 1));
+}
+
+// One ad that a placement of its own sends to one network.
+struct Ask {
+    std::string_view name;
+    AdType adType;
+    AdFormat format;
+    PlacementNames placement;
+    Networks network;
+};
+
+constexpr Ask kAdMobInterstitial{"AdMob's interstitial", AdType::Interstitial, AdFormat::Interstitial,
+                                 PlacementNames::MainMenu, Networks::ADMOB};
+constexpr Ask kLevelPlayInterstitial{"LevelPlay's interstitial", AdType::Interstitial, AdFormat::Interstitial,
+                                     PlacementNames::LevelFailed, Networks::LEVELPLAY_PRIMARY};
+constexpr Ask kAdMobVideo{"AdMob's rewarded video", AdType::RewardedVideo, AdFormat::Rewarded,
+                          PlacementNames::RevivePlayer, Networks::ADMOB};
+constexpr Ask kLevelPlayVideo{"LevelPlay's rewarded video", AdType::RewardedVideo, AdFormat::Rewarded,
+                              PlacementNames::FreeCoins, Networks::LEVELPLAY_SECONDARY};
+constexpr Ask kAppOpen{"the app-open ad", AdType::AppOpen, AdFormat::AppOpen, PlacementNames::AppOpen, Networks::ADMOB};
+
+struct AtOnce {
+    Ask first, second;
+    // Of the two: an interstitial waits half a second before it is shown, the others do not.
+    bool firstComes;
+};
+
+int FullScreenAdsShowing() {
+    int showing = 0;
+    FindObject([&](const Object& object) {
+        showing += object.IsActive() && object.Get<platform::FullScreenAd>();
+        return false;
+    });
+    return showing;
+}
+
+// Whichever comes first, the other's network refuses to put its ad over it, or the facade drops a show whose moment
+// has passed under it. Neither comes after the other has closed.
+TEST_F(Serving, OfFullScreenAdsAskedForAtOnceOneComesAndTheOtherFailsToShow) {
+    const AtOnce pairs[] = {
+        {kAdMobInterstitial, kLevelPlayInterstitial, true},
+        {kLevelPlayInterstitial, kAdMobInterstitial, true},
+        {kLevelPlayVideo, kAdMobVideo, true},
+        {kAdMobInterstitial, kLevelPlayVideo, false},
+        {kAppOpen, kLevelPlayVideo, true},
+        {kLevelPlayVideo, kAppOpen, true},
+        {kAppOpen, kLevelPlayInterstitial, true},
+    };
+    for (const auto& [first, second, firstComes] : pairs) {
+        SCOPED_TRACE(fmt::format("{}, then {}", first.name, second.name));
+        Restart();
+        for (const Ask& ask : {first, second}) Placement(ask.placement).PlacementNetwork = int(ask.network);
+        StartEverything();
+        const Ask& shown = firstComes ? first : second;
+        const Ask& refused = firstComes ? second : first;
+        for (const Ask& ask : {first, second}) Ads().ShowAd(ask.adType, ask.placement);
+        int most = 0;
+        const auto watch = [&] {
+            most = std::max(most, FullScreenAdsShowing());
+            return IsOnScreen(shown.format);
+        };
+        ASSERT_TRUE(Eventually(watch, 1));
+        RunFor(1);
+        watch();
+        CloseAd();
+        EXPECT_FALSE(Eventually([] { return FullScreenAdsShowing() > 0; }, 4));
+
+        EXPECT_EQ(most, 1);
+        EXPECT_EQ(HeardOf(shown.adType, AdShown).size(), 1u);
+        EXPECT_THAT(HeardOf(refused.adType, AdFailedToShow),
+                    ElementsAre(testing::Field(&Heard::message,
+                                               testing::AnyOf(testing::HasSubstr("Another full-screen ad covers the"),
+                                                              testing::HasSubstr("another full-screen ad came on")))));
+        EXPECT_FALSE(Application::IsSuspended());
+        EXPECT_EQ(Time::Scale(), 1);
+    }
+}
+
+// A dialog of the platform comes over a full-screen ad, and neither a finger nor a key reaches the ad through it.
+TEST_F(Serving, APressLandsOnlyOnWhatIsOnTop) {
+    StartEverything();
+    Ads().ShowAd(AdType::Interstitial, PlacementNames::MainMenu);
+    ASSERT_TRUE(Appears(AdFormat::Interstitial, 1));
+    platform::SystemUi::Show({.name = "Alert", .title = "Over the ad", .choices = {{"Ok"}}});
+    Step();
+    for (const char* under : {"CloseAd", "AdAction"}) Tap(*FindNamed(under));
+    Press(Key::Escape);
+    Press(Key::Enter);
+    EXPECT_THAT(OutcomesOf(AdType::Interstitial), ElementsAre(AdShown, AdPaid));
+
+    Tap(*FindNamed("Ok"));
+    Step();
+    EXPECT_FALSE(FindNamed("Alert"));
+    EXPECT_TRUE(IsOnScreen(AdFormat::Interstitial));
+    Press(Key::Escape);
+    Step();
+    EXPECT_THAT(OutcomesOf(AdType::Interstitial), ElementsAre(AdShown, AdPaid, AdClosed));
+}
+
+// The spotlight stands in a corner of the game's own screen, and a full-screen ad may come over it. Put under one, it
+// would neither be seen nor play: it waits for the next request.
+TEST_F(Serving, TheSpotlightIsNotPutUnderAFullScreenAd) {
+    project.CampaignsData = {{{7, "Game 7", "https://store.example/7", "http://127.0.0.1:1/a.mp4"}}};
+    ASSERT_FALSE(Files::Write(dataFolder.Path() / "doveduruv" / "7" / "a.mp4", TestVideo(8)));
+    Resources::RegisterTemplate(VT_DoveduRuv::TemplatePath(Orientation::Landscape), [](Object& root) {
+        root.Add<VideoPlayer>().target = std::make_shared<Texture>(Bitmap(1, 1));
+        VT_SpotlightAd& view = root.Add<VT_SpotlightAd>();
+        view.gameTitleText = root.AddChild("Title").Add<Label>();
+        view.playButton = root.AddChild("Play").Add<Button>();
+    });
+    StartEverything();
+    ASSERT_TRUE(
+        Eventually([] { return FindComponent<VT_DoveduRuv>() && FindComponent<VT_DoveduRuv>()->IsSpotlightReady(); }));
+
+    Ads().ShowAd(AdType::Interstitial, PlacementNames::MainMenu);
+    ASSERT_TRUE(Appears(AdFormat::Interstitial, 1));
+    Ads().ShowSpotlightAd();
+    RunFor(1);
+    EXPECT_THAT(HeardOf(AdType::Spotlight, AdShown), IsEmpty());
+    CloseAd();
+    Ads().ShowSpotlightAd();
+    EXPECT_EQ(HeardOf(AdType::Spotlight, AdShown).size(), 1u);
+
+    Ads().ShowAd(AdType::Interstitial, PlacementNames::MainMenu);
+    EXPECT_TRUE(Appears(AdFormat::Interstitial, 1));
 }
 
 TEST_F(Serving, ErraticNetworksNeverLeaveTheGameStuck) {
