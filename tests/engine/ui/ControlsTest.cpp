@@ -66,9 +66,13 @@ TEST_F(Controls, WhatShowsAtAPointCoversItWhetherPointersStopThereOrNot) {
         Vec2 point;
         std::vector<Ref<Object>> covering;
     } points[] = {
-        {{200, 50}, {words.Owner(), card}}, {{20, 50}, {card}},  // Beside the words, which take up less than their
-                                                                 // rectangle.
-        {{550, 50}, {clearArea}},           {{750, 50}, {passing}}, {{950, 50}, {}}, {{200, 300}, {}},
+        {{200, 50}, {words.Owner(), card}},
+        // Beside the words, which take up less than their rectangle.
+        {{20, 50}, {card}},
+        {{550, 50}, {clearArea}},
+        {{750, 50}, {passing}},
+        {{950, 50}, {}},
+        {{200, 300}, {}},
     };
     for (const auto& [point, covering] : points) {
         SCOPED_TRACE(testing::Message() << point.x << ", " << point.y);
