@@ -1,5 +1,7 @@
 #include "engine/physics/Collider.h"
 
+#include <LinearMath/btConvexHullComputer.h>
+
 #include <algorithm>
 
 #include "engine/core/PerRun.h"
@@ -36,3 +38,11 @@ void SphereCollider::Resize(PlacedShape& shape, Vec3 worldScale) const {
 void CapsuleCollider::Resize(PlacedShape& shape, Vec3 worldScale) const {
     shape.MakeCapsule(radius * std::max(worldScale.x, worldScale.z), height * worldScale.y);
 }
+
+HullCollider::HullCollider(const std::vector<Vec3>& points) : Collider({}) {
+    btConvexHullComputer hull;
+    if (!points.empty()) hull.compute(&points.front().x, sizeof(Vec3), static_cast<int>(points.size()), 0, 0);
+    for (int i = 0; i < hull.vertices.size(); ++i) corners.push_back(FromBullet(hull.vertices[i]));
+}
+
+void HullCollider::Resize(PlacedShape& shape, Vec3 worldScale) const { shape.MakeHull(corners, worldScale); }

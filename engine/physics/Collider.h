@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -67,6 +68,19 @@ public:
 
     float radius;
     float height;  // From tip to tip.
+
+private:
+    void Resize(PlacedShape& shape, Vec3 worldScale) const override;
+};
+
+// The smallest convex shape around the points, which are in the object's own space: it fits a round or slanted thing
+// that a box would overshoot.
+class HullCollider final : public Collider {
+public:
+    // Keeps only the points on the hull.
+    explicit HullCollider(const std::vector<Vec3>& points);
+
+    std::vector<Vec3> corners;
 
 private:
     void Resize(PlacedShape& shape, Vec3 worldScale) const override;

@@ -12,6 +12,7 @@ namespace {
 constexpr float kLeastMeasure = 1e-4f;
 // Bullet rounds a box's edges by its margin.
 constexpr double kEdgeRadius = 0.005;
+constexpr double kHullMargin = 0.001;
 constexpr float kTouching = 1e-4f;
 // A flatter approach than this is a slide along the surface.
 constexpr float kLeastApproach = 1e-4f;
@@ -34,6 +35,16 @@ void PlacedShape::MakeSphere(float radius) { shape = &storage.emplace<btSphereSh
 
 void PlacedShape::MakeCapsule(float radius, float height) {
     shape = &storage.emplace<btCapsuleShape>(std::max(radius, kLeastMeasure), std::max(height - 2 * radius, 0.f));
+}
+
+void PlacedShape::MakeHull(const std::vector<Vec3>& corners, Vec3 scale) {
+    auto& hull = storage.emplace<btConvexHullShape>();
+    for (const Vec3& corner : corners) hull.addPoint(ToBullet(corner), false);
+    hull.recalcLocalAabb();
+    hull.setLocalScaling(ToBullet(glm::max(scale, kLeastMeasure)));
+    // A hull grows by its margin on every side, and it is to keep to what it was made around.
+    hull.setMargin(kHullMargin);
+    shape = &hull;
 }
 
 void PlacedShape::Place(Vec3 center, Quat rotation) {

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <variant>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -33,6 +34,7 @@ public:
     void MakeBox(Vec3 size);
     void MakeSphere(float radius);
     void MakeCapsule(float radius, float height);
+    void MakeHull(const std::vector<Vec3>& corners, Vec3 scale);
     void Place(Vec3 center, Quat rotation = {});
 
     const Bounds& WorldBounds() const { return bounds; }
@@ -58,7 +60,7 @@ private:
 
     Contact GapTo(const PlacedShape& other, const btVector3& shift) const;
 
-    std::variant<btSphereShape, btBoxShape, btCapsuleShape> storage;
+    std::variant<btSphereShape, btBoxShape, btCapsuleShape, btConvexHullShape> storage;
     btConvexShape* shape;
     // Without mass, so it stands still. Bullet's bounce of a fast body crashes on a plain collision object.
     btRigidBody obstacle{0, nullptr, nullptr};

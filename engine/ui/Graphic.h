@@ -16,4 +16,6 @@ public:
     bool hidesChildren = false;
 
     virtual void Draw(OverlayMesh& mesh, const Placement& place) const = 0;
+    // Whether something of it shows at that point of the screen, whether or not pointers stop at it.
+    virtual bool IsDrawnAt(const Placement& place, Vec2 screenPoint) const = 0;
 };

@@ -26,6 +26,15 @@ void Image::Draw(OverlayMesh& mesh, const Placement& place) const {
     }
 }
 
+bool Image::IsDrawnAt(const Placement& place, Vec2 screenPoint) const {
+    const bool showsBox = (!sprite || spriteInset) && (color.a > 0 || (bottomColor && bottomColor->a > 0) ||
+                                                       (borderWidth > 0 && borderColor.a > 0));
+    const bool showsSprite = sprite && (spriteInset ? sprite.color.a : sprite.color.a * color.a) > 0;
+    Placement filled = place;
+    filled.size.x *= Clamp01(fillAmount);
+    return (showsBox || showsSprite) && filled.Contains(screenPoint);
+}
+
 void Image::DrawTexture(OverlayMesh& mesh, const Placement& place, Color tint) const {
     const Vec2 pixels = {sprite.texture->Pixels().width, sprite.texture->Pixels().height};
     if (pixels.x <= 0 || pixels.y <= 0) return;

@@ -39,6 +39,8 @@ public:
     std::optional<float> spriteInset;
 
     void Draw(OverlayMesh& mesh, const Placement& place) const override;
+    // Anywhere in the filled part of its rectangle, unless all of it is clear: the shadow does not count.
+    bool IsDrawnAt(const Placement& place, Vec2 screenPoint) const override;
 
 private:
     void DrawBox(OverlayMesh& mesh, const Placement& place, const TexturePtr& texture, Rect uv, Color tint) const;

@@ -26,6 +26,14 @@ void Label::Draw(OverlayMesh& mesh, const Placement& place) const {
     }
 }
 
+bool Label::IsDrawnAt(const Placement& place, Vec2 screenPoint) const {
+    if (text.empty() || color.a <= 0) return false;
+    const Vec2 lines = LaidOut(drawn, place.size).size;
+    // Where the layout puts them: aligned across, and centred in height.
+    const Vec2 start((place.size.x - lines.x) * FractionOf(style.align), (place.size.y - lines.y) / 2);
+    return Rect{start, start + lines}.Contains(place.ToLocal(screenPoint));
+}
+
 const TextLayout& Label::LaidOut(Setting& setting, Vec2 box) const {
     if (setting.box != box || setting.style != style) {
         setting.layout.Set(text, style, box);

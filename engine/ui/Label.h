@@ -21,6 +21,8 @@ public:
     float ContentWidth() const;
     float ContentHeight(float width) const;
     void Draw(OverlayMesh& mesh, const Placement& place) const override;
+    // In the box that the lines take up, which may be smaller than the rectangle.
+    bool IsDrawnAt(const Placement& place, Vec2 screenPoint) const override;
 
 private:
     struct Setting {

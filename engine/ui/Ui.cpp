@@ -85,6 +85,25 @@ void CastTree(Object& object, const Placement& place, Vec2 point, Report& report
     ForEachActiveChild(object, place, [&](Object& child, const Placement& at) { CastTree(child, at, point, report); });
 }
 
+// Goes as the drawing does, into a group that lets pointers through, while keeping track of whether they stop there.
+void FindCovering(Object& object, const Placement& place, float alpha, bool stopsPointers, Vec2 point,
+                  std::vector<Ref<Object>>& hits) {
+    const Parts parts(object);
+    if (parts.IsInvisible()) return;
+    if (parts.clips && !place.Contains(point)) return;
+    if (parts.group) {
+        alpha *= parts.group->alpha;
+        stopsPointers = stopsPointers && parts.group->blocksRaycasts;
+    }
+    if (const Graphic* graphic = parts.graphic) {
+        const bool stops = stopsPointers && graphic->raycastTarget && place.Contains(point);
+        if (stops || (alpha > 0 && graphic->IsDrawnAt(place, point))) hits.insert(hits.begin(), object);
+    }
+    ForEachActiveChild(object, place, [&](Object& child, const Placement& inner) {
+        FindCovering(child, inner, alpha, stopsPointers, point, hits);
+    });
+}
+
 template <class Report>
 void Cast(Vec2 point, const Canvas* only, Report report) {
     for (const Canvas* canvas : Canvas::BottomToTop()) {
@@ -111,6 +130,12 @@ Ref<Object> Ui::Raycast(Vec2 screenPoint) {
     Ref<Object> topmost;
     Cast(screenPoint, nullptr, [&](Object& hit) { topmost = hit; });
     return topmost;
+}
+
+std::vector<Ref<Object>> Ui::CoveringAll(Vec2 screenPoint, const Canvas& canvas) {
+    std::vector<Ref<Object>> hits;
+    if (canvas.IsEnabled()) FindCovering(canvas.Owner(), Canvas::Place(), 1, true, screenPoint, hits);
+    return hits;
 }
 
 bool Ui::IsShown(const Object& object) {

@@ -15,6 +15,9 @@ std::vector<Ref<Object>> RaycastAll(Vec2 screenPoint);
 std::vector<Ref<Object>> RaycastAll(Vec2 screenPoint, const Canvas& canvas);
 // The topmost alone.
 Ref<Object> Raycast(Vec2 screenPoint);
+// The objects whose graphics take a pointer at this point of the canvas or show there, the topmost first: a card that
+// lets pointers through to what is under it still covers it.
+std::vector<Ref<Object>> CoveringAll(Vec2 screenPoint, const Canvas& canvas);
 
 // Whether the object is active under a canvas, and neither faded out nor hidden by a disabled graphic.
 bool IsShown(const Object& object);

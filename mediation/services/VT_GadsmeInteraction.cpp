@@ -19,7 +19,8 @@ void VT_GadsmeInteraction::OnFrame() {
 bool VT_GadsmeInteraction::ReachesPlacements(Vec2 press) const {
     for (const Ref<Canvas>& canvas : raycaster) {
         if (!canvas) continue;
-        const std::vector<Ref<Object>> hits = Ui::RaycastAll(press, *canvas);
+        // What shows there takes the press too, even where pointers pass through it to the view: a card, a label.
+        const std::vector<Ref<Object>> hits = Ui::CoveringAll(press, *canvas);
         if (!hits.empty()) return GadsmeSdk::Current().IsPlacement(*hits.front());
     }
     return true;

@@ -38,8 +38,8 @@ InteractableMaker& AddDecisionButton(const Stage& stage, const Decision& decisio
     press.loops = 2;
     press.loopStyle = LoopStyle::BackAndForth;
 
-    InteractableMaker& control =
-        MakeInteractable(button, Standing(art::kDecisionButtonSize * 1.2f), Caption(decision.caption));
+    InteractableMaker& control = MakeInteractable(button, Caption(decision.caption));
+    FitCollidersToModels(button);
     // The key also works on a button that is not lit, which should sound no verdict unless it gives one.
     const auto soundVerdict = [line = Ref(stage.line), play = stage.Plays(decision.sound)] {
         if (line->AwaitingDecision()) play();

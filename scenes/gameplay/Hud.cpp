@@ -50,7 +50,7 @@ void ForwardTapsToBillboards(Canvas& view) {
 }
 
 // A drag anywhere else looks round. It is the view itself, so it stands on a canvas of its own, under the rest.
-Canvas& AddLook(const Stage& stage) {
+Object& AddLook(const Stage& stage) {
     Object& screen = Screen("View", kScreenOrder - 1);
     const auto area = TouchArea(screen, "Look", {}).Stretch();
     auto& look = area.Owner().Add<CharacterControllerRotation>();
@@ -60,7 +60,18 @@ Canvas& AddLook(const Stage& stage) {
 
     look.sensitivity = LMF_GameSettings::ChosenSensitivity().value_or(look.sensitivity);
     LMF_GameSettings::SensitivityChanged().Subscribe(look, [&look](float value) { look.sensitivity = value; });
-    return *screen.Get<Canvas>();
+    return screen;
+}
+
+// The dot marks the middle of the view, so it stands on the view's canvas: a press on it is one on what it marks. It
+// comes and goes with the controls, which the close-up hides.
+void AddAim(const Stage& stage, Object& view, Object& controls) {
+    const auto dot = Box(view, {12, 12}, kWhite, Image::kRound).Named("Aim");
+    dot->shadow = {kNight.WithAlpha(0.8f), {}, 4};
+    stage.aim.centerKnob = dot;
+    Follow(
+        view, [controls = Ref(controls)] { return controls->IsActiveSelf(); },
+        [dot = Ref<Object>(dot)](bool shown) { dot->SetActive(shown); });
 }
 
 void AddScores(Object& screen) {
@@ -115,10 +126,6 @@ void AddControls(const Stage& stage, Object& controls) {
         .Pin(Anchor::kBottomLeft, {kMargin, 176});
     KeyButton(walking, "Jump", Icon("chevron-double-up"), Key::Space, {.size = kMoveButtonSize})
         .Pin(Anchor::kBottomLeft, {kMargin + 84, 176});
-
-    const auto dot = Box(controls, {12, 12}, kWhite, Image::kRound).Named("Aim");
-    dot->shadow = {kNight.WithAlpha(0.8f), {}, 4};
-    stage.aim.centerKnob = dot;
 }
 
 // What to do with the tool in hand, or else what the thing under the aim is for, or else how to aim.
@@ -162,13 +169,15 @@ void AddBriefing(Object& controls) {
 }  // namespace
 
 void BuildHud(const Stage& stage, const GameShell& shell) {
-    ForwardTapsToBillboards(AddLook(stage));
+    Object& view = AddLook(stage);
+    ForwardTapsToBillboards(*view.Get<Canvas>());
     Object& screen = Screen("Hud");
     AddScores(screen);
     AddSpeechBubble(stage, screen);
 
     Object& controls = Group(screen, "Controls");
     AddControls(stage, controls);
+    AddAim(stage, view, controls);
     AddHints(stage, controls);
     AddBriefing(controls);
     Object& extras = Group(controls, "Extras");

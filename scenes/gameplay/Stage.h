@@ -52,6 +52,11 @@ void AddContactShadow(Object& thing, Vec2 footprint, float yaw = 0);
 
 // Makes the object something to aim at within a box of its own space, outlined together with its children.
 InteractableMaker& MakeInteractable(Object& object, Bounds box, Caption caption);
+// The same without the box, for an object that is given colliders of its own.
+InteractableMaker& MakeInteractable(Object& object, Caption caption);
+// Gives the object a collider around each piece of its models, its children's included, so that the aim picks it where
+// it shows and nowhere else. Hidden models count too: a control may swap its looks.
+void FitCollidersToModels(Object& object);
 // A box of that size that stands on the origin.
 Bounds Standing(Vec3 size);
 

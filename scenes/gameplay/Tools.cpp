@@ -27,13 +27,13 @@ constexpr Vec3 kHandSpot{0.26f, -0.25f, 0.55f};
 constexpr Vec3 kLoweredArm{0.08f, -0.3f, -0.05f};
 constexpr float kRaiseSeconds = 0.25f;
 
-// Where a tool lies on the desk. The boxes to aim at are generous, and stay below a guest's carried items.
-Object& AddPickUp(const Stage& stage, std::string name, float x, Vec3 size, Caption caption, Object& inHand,
+// Where a tool lies on the desk. It is aimed at where it shows, once its models lie there.
+Object& AddPickUp(const Stage& stage, std::string name, float x, Caption caption, Object& inHand,
                   void (AddInteractBehaviour::*take)() = &AddInteractBehaviour::Behaviour) {
     Object& pickUp = Object::Create(std::move(name), kDeskTop + kRight * x);
     auto& behaviour = pickUp.Add<AddInteractBehaviour>();
     behaviour.playerHandObject = inHand;
-    SceneEvent<>& picked = MakeInteractable(pickUp, Standing(size), std::move(caption)).anyEvent;
+    SceneEvent<>& picked = MakeInteractable(pickUp, std::move(caption)).anyEvent;
     stage.PlayOn(picked.Wire(behaviour, take), Sound::ToolPickUp);
     stage.hub.tableObjects.push_back(pickUp);
     return pickUp;
@@ -68,7 +68,7 @@ void AddXray(const Stage& stage) {
     xray.equip->seconds = 0.45f;
     stage.hub.tweenObjectsDeEquip.push_back(pivot);
 
-    Object& pickUp = AddPickUp(stage, "X-ray", -0.92f, {0.42f, 0.26f, 0.4f},
+    Object& pickUp = AddPickUp(stage, "X-ray", -0.92f,
                                Caption("X-ray: finds what a guest carries", "Aim at a red item, and take it"), pivot,
                                &AddInteractBehaviour::TweenBehaviour);
     stage.PlayOn(pickUp.Get<InteractableMaker>()->anyEvent, Sound::XRayOn);
@@ -95,7 +95,7 @@ void AddSpray(const Stage& stage) {
     stage.hub.sparkleSfx = stage.hub.Owner().Add<AudioSource>(art::ClipOf(Sound::Sparkle));
     stage.aim.perfumeTemplate = PrickingTemplate("Thrown spray", art::PerfumeSpray());
 
-    Object& pickUp = AddPickUp(stage, "Spray", -0.52f, {0.26f, 0.26f, 0.26f},
+    Object& pickUp = AddPickUp(stage, "Spray", -0.52f,
                                Caption("Perfume: clears a bad smell", "Spray the guest until the smell is gone"), hand);
     AddModel(pickUp, "Bottle", art::PerfumeSpray(), kUp * 0.08f, kUp * 110.f);
     AddContactShadow(pickUp, Vec2(0.11f));
@@ -116,8 +116,8 @@ void AddNeedle(const Stage& stage) {
     needle.dt->loopStyle = LoopStyle::BackAndForth;
     stage.aim.needleTemplate = PrickingTemplate("Thrown needle", art::Needle());
 
-    Object& pickUp = AddPickUp(stage, "Needle", -0.19f, {0.3f, 0.14f, 0.42f},
-                               Caption("Needle: deflates a fat guest", "Aim at the guest, and jab"), hand);
+    Object& pickUp =
+        AddPickUp(stage, "Needle", -0.19f, Caption("Needle: deflates a fat guest", "Aim at the guest, and jab"), hand);
     AddModel(pickUp, "Needle", art::Needle(), {-0.06f, 0.04f, -0.1f}, {90, 28, 0});
     AddContactShadow(pickUp, {0.07f, 0.32f}, 28);
 }
@@ -128,8 +128,8 @@ void AddCloth(const Stage& stage) {
     cloth.Add<CleanClothActionHandler>().layerToNotIgnore = {Layer::Npc};
     stage.aim.clothTemplate = PrickingTemplate("Thrown cloth", art::HeldCloth());
 
-    Object& pickUp = AddPickUp(stage, "Cloth", 0.17f, {0.32f, 0.14f, 0.34f},
-                               Caption("Cloth: wipes a runny nose", "Aim at the guest, and wipe"), hand);
+    Object& pickUp =
+        AddPickUp(stage, "Cloth", 0.17f, Caption("Cloth: wipes a runny nose", "Aim at the guest, and wipe"), hand);
     AddModel(pickUp, "Cloth", art::FoldedCloth(), {}, kUp * 14.f);
     AddContactShadow(pickUp, Vec2(0.27f));
 }
@@ -167,6 +167,7 @@ void BuildTools(const Stage& stage) {
     AddSpray(stage);
     AddNeedle(stage);
     AddCloth(stage);
+    for (const Ref<Object>& tool : stage.hub.tableObjects) FitCollidersToModels(*tool);
     stage.PlayOn(stage.aim.anyEvent, Sound::ThrowWhoosh);
 }
 

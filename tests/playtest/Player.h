@@ -17,6 +17,8 @@ public:
     explicit Player(Playthrough& playthrough) : game(playthrough) {}
 
     Hands hands = Hands::Touch;
+    // As near as a quick aim gets.
+    static constexpr float kCloseEnoughDegrees = 0.6f;
 
     // Waits until the control of that name shows and nothing covers it.
     void Tap(std::string_view name);
@@ -46,9 +48,9 @@ public:
 
     // At the desk, in PlayerAtDesk.cpp.
     void WalkTo(Vec3 point);
-    // One drag towards the point, unless the aim is on it already. Tells whether it was.
-    bool CorrectAim(Vec3 point);
-    void AimAt(Vec3 point);
+    // One drag towards the point, unless the aim is on it already, within so many degrees. Tells whether it was.
+    bool CorrectAim(Vec3 point, float withinDegrees = kCloseEnoughDegrees);
+    void AimAt(Vec3 point, float withinDegrees = kCloseEnoughDegrees);
     // At the middle of its collider.
     void AimAt(const Object& object);
     void AimAtGuest();

@@ -16,7 +16,7 @@ namespace {
 
 // Too timid a guess only takes another drag.
 constexpr float kGuessedDegreesPerPixel = 0.4f;
-constexpr float kCloseEnoughDegrees = 0.6f, kCloseEnoughMetres = 0.3f;
+constexpr float kCloseEnoughMetres = 0.3f;
 constexpr int kMostDrags = 80, kMostSteps = 80;
 
 NpcHotelViolationsHandler& Guest() {
@@ -56,12 +56,12 @@ void Player::WalkTo(Vec3 point) {
     throw std::runtime_error("The keys do not bring the player there.");
 }
 
-bool Player::CorrectAim(Vec3 point) {
+bool Player::CorrectAim(Vec3 point, float withinDegrees) {
     const Vec2 middle = Vec2(game.host->ScreenSize()) / 2.f;
     const Object& eye = Camera::Main()->Owner();
     const Vec3 off = EulerAngles(LookRotation(point - eye.Position())) - EulerAngles(eye.Rotation());
     const Vec2 degrees{std::remainder(off.y, 360.f), -off.x};
-    if (glm::length(degrees) < kCloseEnoughDegrees) return true;
+    if (glm::length(degrees) < withinDegrees) return true;
     // A drag on a dialog that has just come up would press its buttons.
     if (!CanLookRound()) throw std::runtime_error("Something stands before the view.");
     Drag(middle, middle + glm::clamp(degrees / kGuessedDegreesPerPixel, -middle * 0.9f, middle * 0.9f));
@@ -69,9 +69,9 @@ bool Player::CorrectAim(Vec3 point) {
     return false;
 }
 
-void Player::AimAt(Vec3 point) {
+void Player::AimAt(Vec3 point, float withinDegrees) {
     for (int drags = 0; drags < kMostDrags; ++drags) {
-        if (CorrectAim(point)) return;
+        if (CorrectAim(point, withinDegrees)) return;
     }
     throw std::runtime_error("Dragging does not turn the view.");
 }

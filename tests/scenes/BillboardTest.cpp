@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "engine/core/PerRun.h"
+#include "engine/io/Files.h"
 #include "engine/render/Camera.h"
 #include "platform/ads/AdMobStandIn.h"
 #include "platform/ads/InWorldPlacement.h"
@@ -67,12 +68,26 @@ protected:
     }
 
     // No full-screen ad gets in the way, while the banner and the rectangle still show.
-    void BeginShift() {
-        BeginShiftWithAds();
+    void BeginShift(std::string_view modeCaption = "Classic") {
+        BeginShiftWithAds(modeCaption);
         PerRun<platform::AdMobStandIn>().script.show.failureRate = 1;
         PerRun<platform::LevelPlayStandIn>().script.show.failureRate = 1;
         player.AwaitGuest();
         Await("the billboards to fill", [] { return Billboard().IsFilled(); });
+    }
+    static bool ShowsAt(std::string_view name, Vec2 point) {
+        const Ref<Object> shown = Shown(name);
+        return shown && PlacementOf(*shown).Contains(point);
+    }
+    // A press on it reaches no billboard, and a drag from it turns the view.
+    void ExpectToCoverTheBillboardAt(std::string_view name, Vec2 point) {
+        SCOPED_TRACE(name);
+        BringBillboardUnder(point);
+        ASSERT_TRUE(ShowsAt(name, point));
+        EXPECT_EQ(ClicksOfAPressAt(point), 0);
+        const Quat view = Camera::Main()->Owner().Rotation();
+        player.Drag(point, point + Vec2(0, 60));
+        EXPECT_NE(Camera::Main()->Owner().Rotation(), view) << "a drag from it turns the view";
     }
     void Pause() {
         player.Tap("Pause");
@@ -133,6 +148,49 @@ TEST_P(Billboards, APressOnABareBillboardReachesItAndOneOnTheInterfaceNever) {
             EXPECT_EQ(ClicksOfAPressAt(point), 1) << "a press on the bare billboard";
         }
     }
+}
+
+TEST_P(Billboards, WhatIsDrawnOverTheViewKeepsAPressFromABillboardButNotADrag) {
+    BeginShift("Challenging");
+    // What can be tapped there does nothing: each shows, but lets pointers through to the view.
+    const auto middleOf = [](std::string_view name) { return PlacementOf(*Shown(name)).ScreenRect().Center(); };
+    for (const std::string_view drawn : {"Dialogue", "Coins", "Wrong decisions"})
+        ExpectToCoverTheBillboardAt(drawn, middleOf(drawn));
+
+    // It tells what to do with the tool in hand.
+    player.InteractWith("Spray");
+    AwaitShown("Hint");
+    ExpectToCoverTheBillboardAt("Hint", middleOf("Hint"));
+    player.Throw();
+
+    // The notice of the ad break comes in the last seconds before it, once in each interval.
+    const auto awaitNotice = [&] {
+        Await(
+            "the ad break's notice", [] { return IsShown("Ad notice"); }, 600);
+    };
+    awaitNotice();
+    const Vec2 notice = middleOf("Ad notice");
+    BringBillboardUnder(notice);
+    awaitNotice();
+    EXPECT_EQ(ClicksOfAPressAt(notice), 0) << "Ad notice";
+}
+
+TEST_P(Billboards, AnOnboardingCardKeepsAPressFromABillboardButNotADrag) {
+    if (Files::Write(Files::InDataFolder("SavedGame.json"), R"({"isOnBoarded":false})")) FAIL();
+    BeginShift();
+    for (const std::string_view card : {"Your first guest", "The house rules"}) {
+        AwaitShown(card);
+        player.Tap("Next");
+    }
+    AwaitShown("Look round");
+    // Beside its button, on its words.
+    const Rect card = PlacementOf(*Shown("Look round")).ScreenRect();
+    ExpectToCoverTheBillboardAt("Look round", glm::mix(card.min, card.max, Vec2(0.3f, 0.5f)));
+
+    player.Tap("Next");
+    AwaitShown("Admit the guest");
+    const Rect admit = PlacementOf(*Shown("Admit the guest")).ScreenRect();
+    ExpectToCoverTheBillboardAt("Admit the guest", glm::mix(admit.min, admit.max, Vec2(0.3f, 0.5f)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Hands, Billboards, testing::Values(Player::Hands::Touch, Player::Hands::KeyboardAndMouse));

@@ -2,6 +2,7 @@
 #include "engine/input/InputActionAsset.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/OnScreenKey.h"
 #include "engine/ui/OnScreenStick.h"
 #include "engine/ui/ScrollView.h"
@@ -46,6 +47,37 @@ TEST_F(Controls, AClickNeedsAPressAndAReleaseOnAnUncoveredInteractableButton) {
     cover.Add<CanvasGroup>().blocksRaycasts = false;
     Tap(object);
     EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(Controls, WhatShowsAtAPointCoversItWhetherPointersStopThereOrNot) {
+    Object& card = Tile(canvas, {}, {400, 100});
+    card.Get<Image>()->raycastTarget = false;
+    Label& words = card.AddChild("Words").Add<Label>();
+    words.Owner().Add<RectTransform>().Stretch();
+    words.SetText("Look");
+    Object& clearArea = Tile(canvas, {500, 0});
+    clearArea.Get<Image>()->color = kClear;
+    Object& passing = Tile(canvas, {700, 0});
+    passing.Add<CanvasGroup>().blocksRaycasts = false;
+    Object& faded = Tile(canvas, {900, 0});
+    faded.Add<CanvasGroup>().alpha = 0;
+
+    const struct {
+        Vec2 point;
+        std::vector<Ref<Object>> covering;
+    } points[] = {
+        {{200, 50}, {words.Owner(), card}},
+        // Beside the words, which take up less than their rectangle.
+        {{20, 50}, {card}},
+        {{550, 50}, {clearArea}},
+        {{750, 50}, {passing}},
+        {{950, 50}, {}},
+        {{200, 300}, {}},
+    };
+    for (const auto& [point, covering] : points) {
+        SCOPED_TRACE(testing::Message() << point.x << ", " << point.y);
+        EXPECT_EQ(Ui::CoveringAll(point, *canvas.Get<Canvas>()), covering);
+    }
 }
 
 TEST_F(Controls, AButtonMayDestroyItselfInMidPress) {
