@@ -5,6 +5,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/PerRun.h"
+#include "engine/core/Time.h"
 #include "engine/input/InputActionAsset.h"
 #include "engine/input/InputControls.h"
 
@@ -32,7 +33,7 @@ struct Devices {
 
     std::vector<Change> changes;
     InputControls controls;
-    // Pushed while the game was suspended, and not let go since.
+    // Pushed while the game was suspended or held, and not let go since.
     std::bitset<static_cast<std::size_t>(InputControl::Count)> withheld;
 
     void Queue(InputControl control, Vec2 value) { changes.push_back({InputControls::Source::Device, control, value}); }
@@ -68,14 +69,15 @@ struct Devices {
         Queue(event.stick == GamepadStick::Left ? InputControl::LeftStick : InputControl::RightStick, event.tilt);
     }
 
-    // What is pressed while the game is suspended is the system layer's, which takes the input over a full-screen ad.
-    // The game hears of it only once it has been let go, also when the ad goes first. Positions are no presses.
+    // What is pressed while the game is suspended is the system layer's, which takes the input over a full-screen ad;
+    // what is pressed while a pause or a panel holds it was meant for that panel. The game hears of it only once it
+    // has been let go, also when the ad or the panel goes first. Positions are no presses.
     void Withhold(InputControl control) {
         if (control == InputControl::MousePosition || control == InputControl::TouchPosition) return;
         const auto index = static_cast<std::size_t>(control);
         if (controls.Read(InputControls::Source::Device, control) == Vec2()) {
             withheld.reset(index);
-        } else if (Application::IsSuspended()) {
+        } else if (Application::IsSuspended() || Time::IsHeld()) {
             withheld.set(index);
         }
         if (withheld[index]) controls.Set(InputControls::Source::Device, control, {});

@@ -76,6 +76,25 @@ TEST_F(Panels, NoActionReachesTheWorldBehindAPanel) {
     }
 }
 
+// A key pressed under the pause was meant for it: held on past the resume, it walks nobody until it has been let go.
+TEST_F(Panels, AKeyPressedUnderThePauseCountsOnlyOnceItHasBeenLetGo) {
+    BeginShift();
+    player.AwaitGuest();
+    const Vec3 feet = Feet();
+    player.Press(Key::Escape);
+    host->Send(KeyEvent{Key::W, true});
+    Step();
+    player.Press(Key::Escape);
+    RunFor(1);
+    EXPECT_FALSE(IsShown("PauseScreen"));
+    EXPECT_LT(glm::distance(Feet(), feet), 0.01f);
+
+    host->Send(KeyEvent{Key::W, false});
+    Step();
+    player.Hold(Key::W, 0.5);
+    EXPECT_GT(glm::distance(Feet(), feet), 0.2f);
+}
+
 // A tool put back just before the pause does not come back to hand under it, whenever the key is pressed.
 TEST_F(Panels, TheAimComesBackOnlyOnceTheGameRunsAgain) {
     BeginShift();
