@@ -94,9 +94,25 @@ public:
     int ExitStatus() {
         while (ReadLine()) {
         }
-        const int status = pclose(pipe);
+        const int status = pclose(std::exchange(pipe, nullptr));
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
+
+    // Whether it ends by itself within the time.
+    bool EndsWithin(std::chrono::seconds time) const {
+        const auto deadline = std::chrono::steady_clock::now() + time;
+        while (!HasEnded() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+        return HasEnded();
+    }
+
+    // A test that stops half-way leaves nothing running.
+    ~Program() {
+        if (!pipe) return;
+        Send(SIGKILL);
+        pclose(pipe);
+    }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
 
     TemporaryFolder home;
     std::string output;
@@ -192,6 +208,7 @@ TEST(Program, OneCopyAtATimeRunsOnADataFolderAndACrashFreesIt) {
     const auto before = listing();
 
     Program second(kUnseen, options);
+    ASSERT_TRUE(second.EndsWithin(std::chrono::seconds(30))) << "It runs beside the first.";
     EXPECT_GT(second.ExitStatus(), 0);
     EXPECT_THAT(second.output, HasSubstr("Hotel Tollmere is already running with the data folder " + data.string()));
     EXPECT_EQ(std::ranges::count(second.output, '\n'), 1) << second.output;
@@ -205,6 +222,7 @@ TEST(Program, OneCopyAtATimeRunsOnADataFolderAndACrashFreesIt) {
     while (!third.HasEnded() && !fourth.HasEnded() && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::yield();
     }
+    ASSERT_NE(third.HasEnded(), fourth.HasEnded()) << "Both run, or neither does.";
     Program& refused = third.HasEnded() ? third : fourth;
     Program& running = third.HasEnded() ? fourth : third;
     EXPECT_GT(refused.ExitStatus(), 0);
@@ -254,11 +272,7 @@ TEST(Program, WhatAKillInMidWriteLeftIsGoneAtTheNextStart) {
         }
         std::this_thread::yield();
     }
-    if (!partial) {
-        first.Terminate();
-        first.ExitStatus();
-    }
-    ASSERT_TRUE(partial) << first.output;
+    ASSERT_TRUE(partial);
     first.Send(SIGKILL);
     EXPECT_EQ(first.ExitStatus(), -1);
     ASSERT_TRUE(std::filesystem::exists(*partial));
