@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,9 +48,18 @@ public:
     void SetClipboard(const std::string& text) override;
 
 private:
+    // Holds the data folder for this copy of the program alone, and sweeps it of what cut-short writes left.
+    class DataFolderClaim {
+    public:
+        DataFolderClaim(const std::filesystem::path& folder, const std::string& product);
+
+    private:
+        FolderLock lock;
+    };
+
     // Before the window, so that a copy that may not run shows none.
     std::filesystem::path dataFolder;
-    std::unique_ptr<FolderLock> dataFolderLock;
+    DataFolderClaim dataFolderClaim;
     GlWindow window;
     SoundDevice soundDevice;  // After the window, which shuts SDL down.
     std::uint64_t seed;
