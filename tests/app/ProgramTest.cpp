@@ -235,8 +235,14 @@ TEST(Program, OneCopyAtATimeRunsOnADataFolderAndACrashFreesIt) {
 
 // Sparse, the file costs the disk nothing; read whole, it would cost more memory than the game may have.
 TEST(Program, AHugeFileInThePlaceOfTheSaveIsSetAsideUnreadAndTheGameStarts) {
+#ifdef __SANITIZE_ADDRESS__
+    // The sanitizer's shadow memory fits under no such limit.
+    constexpr const char* kMemoryLimit = "true";
+#else
+    constexpr const char* kMemoryLimit = "ulimit -d 1500000";
+#endif
     Program program(kUnseen, "--size 320x180 --data-dir saves",
-                    "mkdir saves && truncate -s 2G saves/SaveData.sav && ulimit -d 1500000");
+                    fmt::format("mkdir saves && truncate -s 2G saves/SaveData.sav && {}", kMemoryLimit));
     ASSERT_TRUE(program.ReadUntil(kStarted)) << program.output;
     program.Terminate();
     EXPECT_EQ(program.ExitStatus(), 0) << program.output;
