@@ -23,6 +23,7 @@ void Handle(int signal, void (*handler)(int)) {
 void Install() {
     Handle(SIGTERM, RequestQuit);
     Handle(SIGINT, RequestQuit);
+    Handle(SIGHUP, RequestQuit);
     Handle(SIGPIPE, SIG_IGN);
     Handle(SIGXFSZ, SIG_IGN);
 }

@@ -4,12 +4,12 @@
 // of a run as can be is left to their default actions, which end the program on the spot.
 namespace Signals {
 
-// SIGTERM and SIGINT become a request to quit, which the window turns into a clean end at its next frame. SIGPIPE and
-// SIGXFSZ are ignored: a connection or a log that was closed, or a limit on the size of files, then makes the call
-// fail, and the failure is reported like any other.
+// SIGTERM, SIGINT and SIGHUP (which closing the terminal that started the game sends) become a request to quit, which
+// the window turns into a clean end at its next frame. SIGPIPE and SIGXFSZ are ignored: a connection or a log that was
+// closed, or a limit on the size of files, then makes the call fail, and the failure is reported like any other.
 void Install();
 
-// Whether SIGTERM or SIGINT has come since Install.
+// Whether SIGTERM, SIGINT or SIGHUP has come since Install.
 bool QuitRequested();
 
 }  // namespace Signals

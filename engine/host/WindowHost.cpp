@@ -11,6 +11,7 @@
 
 #include "engine/host/SdlInput.h"
 #include "engine/host/Signals.h"
+#include "engine/io/Files.h"
 
 namespace {
 
@@ -38,9 +39,29 @@ std::filesystem::path OpenDataFolder(const WindowHost::Options& options) {
 
 }  // namespace
 
+// A desktop game runs once per data folder: two copies would each write the save from what they hold in memory, and
+// the one to write last would undo the other's progress without a word. A folder that cannot be locked at all, as on
+// some network file systems, is used all the same, as it always was, but then nothing is swept, in case the writes
+// of another copy are under way.
+WindowHost::DataFolderClaim::DataFolderClaim(const std::filesystem::path& folder, const std::string& product)
+    : lock(folder) {
+    if (lock.IsHeldElsewhere()) {
+        throw std::runtime_error(
+            fmt::format("{} is already running with the data folder {}. Close it first.", product, folder.string()));
+    }
+    if (lock.IsHeld()) {
+        Files::RemoveLeftovers(folder);
+    } else {
+        fmt::print(stderr,
+                   "Warning: The data folder {} cannot be locked ({}), so a second copy of {} would not be kept out.\n",
+                   folder.string(), lock.Error().message(), product);
+    }
+}
+
 WindowHost::WindowHost(const Options& options)
-    : window(options.product, options.size, GlWindow::Place::OnScreen),
-      dataFolder(OpenDataFolder(options)),
+    : dataFolder(OpenDataFolder(options)),
+      dataFolderClaim(dataFolder, options.product),
+      window(options.product, options.size, GlWindow::Place::OnScreen),
       seed(options.seed.value_or(std::random_device()())) {
     SDL_GL_SetSwapInterval(1);
     SDL_SetWindowMinimumSize(window.Get(), kSmallestSize.x, kSmallestSize.y);

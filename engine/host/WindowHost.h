@@ -9,6 +9,7 @@
 #include "engine/host/GlWindow.h"
 #include "engine/host/Host.h"
 #include "engine/host/SoundDevice.h"
+#include "engine/io/FolderLock.h"
 
 // The desktop: a resizable window in step with the display, with its keyboard, mouse, touches and gamepads.
 class WindowHost : public Host {
@@ -23,7 +24,8 @@ public:
         std::optional<std::uint64_t> seed;
     };
 
-    // Throws std::runtime_error when there is no display, no OpenGL ES 3 or no data folder.
+    // Throws std::runtime_error when there is no data folder, when another copy of the program has it, or when there is
+    // no display or no OpenGL ES 3.
     explicit WindowHost(const Options& options);
 
     void Poll(HostFrame& frame) override;
@@ -46,9 +48,20 @@ public:
     void SetClipboard(const std::string& text) override;
 
 private:
+    // Holds the data folder for this copy of the program alone, and sweeps it of what cut-short writes left.
+    class DataFolderClaim {
+    public:
+        DataFolderClaim(const std::filesystem::path& folder, const std::string& product);
+
+    private:
+        FolderLock lock;
+    };
+
+    // Before the window, so that a copy that may not run shows none.
+    std::filesystem::path dataFolder;
+    DataFolderClaim dataFolderClaim;
     GlWindow window;
     SoundDevice soundDevice;  // After the window, which shuts SDL down.
-    std::filesystem::path dataFolder;
     std::uint64_t seed;
     std::optional<double> frameStart;
     int targetFrameRate = 0;

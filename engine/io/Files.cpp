@@ -1,13 +1,15 @@
 #include "engine/io/Files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
-#include <cstdio>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -19,25 +21,142 @@
 namespace Files {
 namespace {
 
-struct BadReads {
-    std::optional<std::filesystem::path> failingFile;
+// Deep enough for every folder that the program makes, and a bound on a tree that someone else has made.
+constexpr int kDeepestLeftover = 8;
+
+struct BadDisk {
+    std::optional<std::filesystem::path> unreadableFile, unremovableFile;
 };
+
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
+// What stands in a file's place when it is not one, so that a log line can say what it is.
+enum class NotAFile { NamedPipe = 1, Device, Socket, Other };
+
+class NotAFileCategory : public std::error_category {
+public:
+    const char* name() const noexcept override { return "not a file"; }
+    std::string message(int kind) const override {
+        switch (static_cast<NotAFile>(kind)) {
+            case NotAFile::NamedPipe: return "Is a named pipe, not a file";
+            case NotAFile::Device: return "Is a device, not a file";
+            case NotAFile::Socket: return "Is a socket, not a file";
+            case NotAFile::Other: break;
+        }
+        return "Is not a file";
+    }
+};
+
+std::error_code NotAFileError(std::filesystem::file_type type) {
+    static const NotAFileCategory category;
+    using enum std::filesystem::file_type;
+    switch (type) {
+        case directory: return std::make_error_code(std::errc::is_a_directory);
+        case fifo: return {static_cast<int>(NotAFile::NamedPipe), category};
+        case character:
+        case block: return {static_cast<int>(NotAFile::Device), category};
+        case socket: return {static_cast<int>(NotAFile::Socket), category};
+        default: return {static_cast<int>(NotAFile::Other), category};
+    }
+}
+
+std::filesystem::file_type TypeOf(mode_t mode) {
+    using enum std::filesystem::file_type;
+    if (S_ISREG(mode)) return regular;
+    if (S_ISDIR(mode)) return directory;
+    if (S_ISFIFO(mode)) return fifo;
+    if (S_ISCHR(mode)) return character;
+    if (S_ISBLK(mode)) return block;
+    if (S_ISSOCK(mode)) return socket;
+    return unknown;
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int opened) : value(opened) {}
+    ~Descriptor() {
+        if (value >= 0) close(value);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int value;
+};
+
+// Reads on until the end, or until there is more than `largest`.
+Reading ReadOpened(int descriptor, std::size_t largest) {
+    std::string content;
+    std::array<char, 1 << 16> block;
+    for (;;) {
+        const ssize_t count = read(descriptor, block.data(), block.size());
+        if (count == 0) return {.content = std::move(content)};
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return {.error = LastError()};
+        content.append(block.data(), count);
+        if (content.size() > largest) return {.error = std::make_error_code(std::errc::file_too_large)};
+    }
+}
+
+bool WrittenEarlier(const timespec& one, const timespec& other) {
+    return one.tv_sec != other.tv_sec ? one.tv_sec < other.tv_sec : one.tv_nsec < other.tv_nsec;
+}
 
 // The name it went to, or why it could not go.
 // Inside its folder's handle, so that a linked folder cannot send it elsewhere.
-std::pair<std::optional<std::filesystem::path>, std::error_code> Rename(const std::filesystem::path& file) {
+std::pair<std::optional<std::filesystem::path>, std::error_code> Rename(const std::filesystem::path& file, int kept) {
     const WriteFolder folder(file.parent_path(), WriteFolder::Missing::Refuse);
     if (folder.Error()) return {std::nullopt, folder.Error()};
     const std::string name = file.filename().string();
-    for (int attempt = 1; attempt <= 100; ++attempt) {
+    std::optional<std::string> oldest;
+    timespec oldestWritten{};
+    for (int attempt = 1; attempt <= kept; ++attempt) {
         const std::string aside = name + (attempt == 1 ? ".unreadable" : fmt::format(".unreadable-{}", attempt));
         // Never over a file that is already there, which may be one set aside before.
         if (renameat2(folder.Handle(), name.c_str(), folder.Handle(), aside.c_str(), RENAME_NOREPLACE) == 0) {
             return {file.parent_path() / aside, {}};
         }
-        if (errno != EEXIST) return {std::nullopt, std::error_code(errno, std::generic_category())};
+        if (errno != EEXIST) return {std::nullopt, LastError()};
+        struct stat taken {};
+        if (fstatat(folder.Handle(), aside.c_str(), &taken, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(taken.st_mode) &&
+            (!oldest || WrittenEarlier(taken.st_mtim, oldestWritten))) {
+            oldest = aside;
+            oldestWritten = taken.st_mtim;
+        }
     }
-    return {std::nullopt, std::make_error_code(std::errc::file_exists)};
+    if (!oldest) return {std::nullopt, std::make_error_code(std::errc::file_exists)};
+    // In one step, so that the file is kept under one name or the other whatever happens.
+    if (renameat(folder.Handle(), name.c_str(), folder.Handle(), oldest->c_str()) != 0) {
+        return {std::nullopt, LastError()};
+    }
+    return {file.parent_path() / *oldest, {}};
+}
+
+// Each folder is opened inside its parent without following a link, so that no folder of someone else's is emptied.
+void RemoveLeftoversIn(int folder, int depth) {
+    const int listed = dup(folder);
+    if (listed < 0) return;
+    const std::unique_ptr<DIR, int (*)(DIR*)> listing(fdopendir(listed), closedir);
+    if (!listing) {
+        close(listed);
+        return;
+    }
+    std::vector<std::string> leftovers, folders;
+    while (const dirent* entry = readdir(listing.get())) {
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        if (WriteFolder::IsTemporaryName(name)) {
+            leftovers.emplace_back(name);
+        } else if (entry->d_type == DT_DIR || entry->d_type == DT_UNKNOWN) {
+            folders.emplace_back(name);
+        }
+    }
+    // Removing a link removes the link alone.
+    for (const std::string& name : leftovers) unlinkat(folder, name.c_str(), 0);
+    if (depth == kDeepestLeftover) return;
+    for (const std::string& name : folders) {
+        const Descriptor inside(openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (inside.value >= 0) RemoveLeftoversIn(inside.value, depth + 1);
+    }
 }
 
 }  // namespace
@@ -51,41 +170,54 @@ bool Exists(const std::filesystem::path& file) {
     return std::filesystem::is_regular_file(file, ignored);
 }
 
-Reading ReadWhole(const std::filesystem::path& file) {
+Reading ReadWhole(const std::filesystem::path& file, std::size_t largest) {
+    // Looked at before it is opened, as merely opening a device can set it going.
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(file, error);
     if (status.type() == std::filesystem::file_type::not_found) return {};
     if (error) return {.error = error};
-    if (status.type() != std::filesystem::file_type::regular)
-        return {.error = std::make_error_code(std::errc::is_a_directory)};
-    if (PerRun<BadReads>().failingFile == file) return {.error = std::make_error_code(std::errc::io_error)};
+    if (status.type() != std::filesystem::file_type::regular) return {.error = NotAFileError(status.type())};
+    if (PerRun<BadDisk>().unreadableFile == file) return {.error = std::make_error_code(std::errc::io_error)};
 
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> source(std::fopen(file.c_str(), "rb"), std::fclose);
-    if (!source) return {.error = std::error_code(errno, std::generic_category())};
-
-    std::string content;
-    std::array<char, 1 << 16> block;
-    while (const std::size_t count = std::fread(block.data(), 1, block.size(), source.get())) {
-        content.append(block.data(), count);
+    // Not waiting, should a pipe have taken the file's place since the look above.
+    const Descriptor source(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (source.value < 0) return {.error = LastError()};
+    struct stat opened {};
+    if (fstat(source.value, &opened) != 0) return {.error = LastError()};
+    if (!S_ISREG(opened.st_mode)) return {.error = NotAFileError(TypeOf(opened.st_mode))};
+    if (static_cast<std::uintmax_t>(opened.st_size) > largest) {
+        return {.error = std::make_error_code(std::errc::file_too_large)};
     }
-    if (std::ferror(source.get())) return {.error = std::make_error_code(std::errc::io_error)};
-    return {.content = std::move(content)};
+    return ReadOpened(source.value, largest);
 }
 
-std::optional<std::string> Read(const std::filesystem::path& file) { return ReadWhole(file).content; }
+std::optional<std::string> Read(const std::filesystem::path& file, std::size_t largest) {
+    return ReadWhole(file, largest).content;
+}
 
-void FailReadsOf(std::optional<std::filesystem::path> file) { PerRun<BadReads>().failingFile = std::move(file); }
+void FailReadsOf(std::optional<std::filesystem::path> file) { PerRun<BadDisk>().unreadableFile = std::move(file); }
 
-std::string SetAsideAndSay(const std::filesystem::path& file) {
-    const auto [aside, error] = Rename(file);
+std::string SetAsideAndSay(const std::filesystem::path& file, int kept) {
+    const auto [aside, error] = Rename(file, kept);
     if (aside) return fmt::format("set aside as {}", aside->string());
     return fmt::format("left where it is, as it could not be set aside: {}", error.message());
 }
 
 // Never through a link below the data folder, which could lead to a file of the player's elsewhere.
-void Delete(const std::filesystem::path& file) {
+std::error_code Delete(const std::filesystem::path& file) {
     const WriteFolder folder(file.parent_path(), WriteFolder::Missing::Refuse);
-    if (!folder.Error()) unlinkat(folder.Handle(), file.filename().c_str(), 0);
+    if (folder.Error())
+        return folder.Error() == std::errc::no_such_file_or_directory ? std::error_code() : folder.Error();
+    if (PerRun<BadDisk>().unremovableFile == file) return std::make_error_code(std::errc::operation_not_permitted);
+    if (unlinkat(folder.Handle(), file.filename().c_str(), 0) != 0 && errno != ENOENT) return LastError();
+    return {};
+}
+
+void FailRemovalsOf(std::optional<std::filesystem::path> file) { PerRun<BadDisk>().unremovableFile = std::move(file); }
+
+void RemoveLeftovers(const std::filesystem::path& folder) {
+    const Descriptor root(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (root.value >= 0) RemoveLeftoversIn(root.value, 0);
 }
 
 std::error_code Write(const std::filesystem::path& file, std::string_view content) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,26 +16,42 @@ std::filesystem::path InDataFolder(const std::filesystem::path& relative);
 bool Exists(const std::filesystem::path& file);
 
 // What reading a whole file found. A file that is there but could not be read (a permission, an I/O error, something
-// that is not a plain file) is told apart from one that is not there, so that nobody mistakes it for empty content.
+// that is not a plain file, a size beyond its bound) is told apart from one that is not there, so that nobody mistakes
+// it for empty content.
 struct Reading {
     std::optional<std::string> content;  // The whole file, when it was read.
     std::error_code error;               // Why a file that is there could not be read.
 
     bool IsAbsent() const { return !content && !error; }
 };
-Reading ReadWhole(const std::filesystem::path& file);
+// Each kind of file has a bound that fits what it holds, in bytes. A larger file is not read at all, as any file may
+// stand in a file's place and the program must still start: it gives the error "File too large". Neither a named pipe
+// nor a device is ever opened, so none can hang the read.
+Reading ReadWhole(const std::filesystem::path& file, std::size_t largest);
 // The content, when the file was there and read whole.
-std::optional<std::string> Read(const std::filesystem::path& file);
+std::optional<std::string> Read(const std::filesystem::path& file, std::size_t largest = 64 << 20);
 
 // Makes every ReadWhole of that file in this run fail with an I/O error while the file is there, as on a bad disk,
 // until it is called with nothing.
 void FailReadsOf(std::optional<std::filesystem::path> file);
 
 // Moves a file out of the way under a name beside it that nothing uses yet ("NAME.unreadable", then
-// "NAME.unreadable-2", and so on), so that it is kept and not replaced, and says what became of it, to end a log line:
-// "set aside as PATH", or "left where it is, as it could not be set aside: REASON".
-std::string SetAsideAndSay(const std::filesystem::path& file);
-void Delete(const std::filesystem::path& file);
+// "NAME.unreadable-2", and so on up to `kept` names), so that it is kept and not replaced, and says what became of it,
+// to end a log line: "set aside as PATH", or "left where it is, as it could not be set aside: REASON". When all the
+// names are taken, the copy that was written longest ago gives way.
+std::string SetAsideAndSay(const std::filesystem::path& file, int kept = 100);
+// Gives the failure, if any. A file that is not there is no failure.
+std::error_code Delete(const std::filesystem::path& file);
+
+// Makes every Delete of that file in this run fail, as in a shared folder where the file is someone else's, until it is
+// called with nothing.
+void FailRemovalsOf(std::optional<std::filesystem::path> file);
+
+// Removes what writes that were cut short left anywhere below the folder: files under the temporary names that only
+// this program gives. The folder is taken as named, and no link below it is followed. It needs no run, as it comes
+// before anything else is written. Only a copy of the program that has the folder to itself may do this, as
+// the temporaries of another copy's writes are still in use.
+void RemoveLeftovers(const std::filesystem::path& folder);
 
 // Replaces the file in one step, creating its folders: whatever fails and whenever the power goes, the file holds its
 // old content or the new. Returns the failure, if any.

@@ -79,6 +79,10 @@ std::optional<Response> Advance(Exchange& exchange, Client& client) {
 
 void Finish(Exchange& exchange, Response response) {
     if (response.Succeeded() && response.status / 100 != 2) response.error = fmt::format("HTTP {}", response.status);
+    // A socket stops at the bound as the body comes; an answer given in-process is held to it here, before a file
+    // takes it.
+    if (response.Succeeded() && response.body.size() > exchange.request.maxBytes)
+        response.error = "The reply is too large";
     if (response.Succeeded() && !exchange.request.file.empty()) {
         Spool(exchange, response.body);
         const std::error_code error = exchange.download->Commit();

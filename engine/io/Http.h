@@ -28,6 +28,7 @@ struct Request {
     std::vector<Header> headers;
     // For the whole exchange, in the run's real time.
     double timeoutSeconds = 30;
+    // Of the body, whether it is kept in memory or written to the file.
     std::size_t maxBytes = 4 << 20;
     // When set, the body goes here instead. The file appears only when it is whole and the status is a success.
     std::filesystem::path file;

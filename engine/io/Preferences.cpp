@@ -9,10 +9,13 @@
 namespace Preferences {
 namespace {
 
+// The passport photo, as Base64 PNG, takes most of it: a megabyte or two at worst.
+constexpr std::size_t kLargestFile = 8 << 20;
+
 class Store {
 public:
     Store() {
-        const Files::Reading reading = Files::ReadWhole(file);
+        const Files::Reading reading = Files::ReadWhole(file, kLargestFile);
         if (reading.IsAbsent()) return;
         if (reading.content) {
             // As an optional, so that a null is told from an object.

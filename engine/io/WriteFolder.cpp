@@ -20,6 +20,9 @@ constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 constexpr int kAttempts = 100;
 // Of the file's name in its temporary's, which must stay within the 255 bytes of a name.
 constexpr std::size_t kLongestNamePart = 200;
+// What CreateUnique puts after the file's name: a dot, eight hexadecimal digits, and this.
+constexpr std::string_view kTemporaryEnd = ".tmp";
+constexpr std::size_t kRandomDigits = 8;
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
@@ -75,10 +78,19 @@ int WriteFolder::CreateUnique(const std::string& name, std::string& made) const 
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         std::uint32_t random = 0;
         if (getrandom(&random, sizeof random, 0) != sizeof random) return -1;
-        made = fmt::format("{}.{:08x}.tmp", name.substr(0, kLongestNamePart), random);
+        made = fmt::format("{}.{:0{}x}{}", name.substr(0, kLongestNamePart), random, kRandomDigits, kTemporaryEnd);
         const int descriptor = openat(handle, made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (descriptor >= 0 || errno != EEXIST) return descriptor;
     }
     errno = EEXIST;
     return -1;
+}
+
+bool WriteFolder::IsTemporaryName(std::string_view name) {
+    if (!name.ends_with(kTemporaryEnd)) return false;
+    name.remove_suffix(kTemporaryEnd.size());
+    if (name.size() < kRandomDigits + 2) return false;
+    const std::string_view digits = name.substr(name.size() - kRandomDigits);
+    return name[name.size() - kRandomDigits - 1] == '.' &&
+           digits.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 // The folder of a file about to be written, held open so that every step inside it goes through its handle. A data
@@ -25,6 +26,8 @@ public:
     // another copy of the game that writes the same file can be in its place. Gives the descriptor and sets `made`, or
     // gives -1 and leaves errno.
     int CreateUnique(const std::string& name, std::string& made) const;
+    // Whether the name is one that CreateUnique gives.
+    static bool IsTemporaryName(std::string_view name);
 
 private:
     int handle = -1;

@@ -16,7 +16,8 @@ namespace {
 constexpr int kProjectIdMask = 0x5B;
 constexpr int kNumberWithoutProject = 730'219'467;
 
-// The legacy file stays until its content is safe in the save file, and no longer: at the next launch it would win.
+// The legacy file stays until its content is safe in the save file, and goes then: while it is there, it is what a
+// launch without a save file converts.
 struct Conversion {
     bool awaitsSave = false;
 };
@@ -38,7 +39,12 @@ void SaveProgress() {
     if (const std::error_code error = Files::Write(GetSavePath(), Scramble(json))) {
         kKitLog.Error("Failed to write the game save file: {}", error.message());
     } else if (std::exchange(PerRun<Conversion>().awaitsSave, false)) {
-        Files::Delete(GetLegacySavePath());
+        if (const std::error_code failure = Files::Delete(GetLegacySavePath())) {
+            kKitLog.Error(
+                "Legacy save file could not be removed after its conversion ({}). It stays, and is not "
+                "converted again while the save file is there.",
+                failure.message());
+        }
         kKitLog.Info("Legacy save file loaded and converted to new format.");
     }
 }
@@ -46,25 +52,34 @@ void SaveProgress() {
 void LoadProgress() {
     SaveData& record = SaveData::Instance();
     const std::filesystem::path legacyPath = GetLegacySavePath(), savePath = GetSavePath();
-    const Files::Reading legacy = Files::ReadWhole(legacyPath);
-    if (legacy.content && Json::ReadInto(*legacy.content, record)) {
-        PerRun<Conversion>().awaitsSave = true;
-        return SaveProgress();
-    }
-    // A legacy file that is no record must not cost the player the save beside it.
-    if (!legacy.IsAbsent()) {
+    const Files::Reading legacy = Files::ReadWhole(legacyPath, kLargestFile);
+    const Files::Reading save = Files::ReadWhole(savePath, kLargestFile);
+    SaveData converted = record;
+    if (legacy.content && Json::ReadInto(*legacy.content, converted)) {
+        // Converted once only. A legacy file that stays after its conversion, as another user's does in a shared
+        // folder, would otherwise undo the player's progress at every launch.
+        if (save.IsAbsent()) {
+            record = std::move(converted);
+            PerRun<Conversion>().awaitsSave = true;
+            return SaveProgress();
+        }
+        kKitLog.Warning("Legacy save file {} was not converted, as there is a save file beside it.",
+                        legacyPath.string());
+    } else if (!legacy.IsAbsent()) {
+        // A legacy file that is no record must not cost the player the save beside it.
         kKitLog.Error("Legacy save file could not be read ({}), so it was not converted and was {}.", Reason(legacy),
                       Files::SetAsideAndSay(legacyPath));
     }
 
-    const Files::Reading save = Files::ReadWhole(savePath);
     if (save.content) {
         if (Json::ReadInto(Scramble(*save.content), record)) {
             return kKitLog.Info("Game save file successfully loaded from: {}", savePath.string());
         }
         kKitLog.Error("Game save file is invalid or has been modified !");
-        DeleteProgress();
+        // The player starts over all the same, but what the file held is kept, in case it can be mended.
+        const std::string kept = Files::SetAsideAndSay(savePath, kDamagedFilesKept);
         kKitLog.Error("Deleting current save file and resetting !");
+        kKitLog.Info("The damaged save file was {}.", kept);
     } else if (save.error) {
         // Nothing is known of the content, so it is kept for another day.
         kKitLog.Error("Game save file could not be read ({}), and was {}. Starting again from the defaults.",

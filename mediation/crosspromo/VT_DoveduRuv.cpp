@@ -22,6 +22,8 @@ namespace {
 constexpr float kFirstRequestDelay = 1, kNextRequestDelay = 5;
 constexpr double kDownloadSeconds = 120;
 constexpr std::size_t kLargestVideoBytes = 64 << 20;
+// A few campaigns of four short texts each.
+constexpr std::size_t kLargestCacheBytes = 1 << 20;
 
 std::string LastSegment(const std::string& text) { return text.substr(text.find_last_of("/\\") + 1); }
 
@@ -109,14 +111,17 @@ void VT_DoveduRuv::OnDestroy() { VantorraEvents::OnSpotlightClosed.Unsubscribe(*
 
 void VT_DoveduRuv::LoadCache() {
     _dataFilePath = Files::InDataFolder(dataFileName);
-    const Files::Reading reading = Files::ReadWhole(_dataFilePath);
+    const Files::Reading reading = Files::ReadWhole(_dataFilePath, kLargestCacheBytes);
     if (reading.IsAbsent()) return;
 
-    // The merge writes the cache anew from the server's list, so a bad one needs no keeping.
+    // The merge writes the cache anew from the server's list, so a damaged one needs no keeping. One that could not be
+    // read at all may be anything, and is kept.
     std::optional<CampaignDataList> cached;
-    if (!reading.content || !Json::ReadInto(*reading.content, cached)) {
-        kCrossPromoLog.Error("The campaign cache cannot be read ({}). Starting from the server's list.",
-                             reading.error ? reading.error.message() : "it is damaged");
+    if (reading.error) {
+        kCrossPromoLog.Error("The campaign cache cannot be read ({}), and was {}. Starting from the server's list.",
+                             reading.error.message(), Files::SetAsideAndSay(_dataFilePath));
+    } else if (!Json::ReadInto(*reading.content, cached)) {
+        kCrossPromoLog.Error("The campaign cache cannot be read (it is damaged). Starting from the server's list.");
     }
     _campaigns = cached.value_or(CampaignDataList());
 }

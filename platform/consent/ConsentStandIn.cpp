@@ -9,6 +9,8 @@ namespace platform {
 namespace {
 
 constexpr std::string_view kAccepted = "test-consent-accepted", kRefused = "test-consent-refused";
+// The file holds one of the two answers. Anything longer is none, and is not read.
+constexpr std::size_t kLargestFile = 1 << 10;
 
 std::filesystem::path AnswerFile() { return Files::InDataFolder("ConsentAnswer.txt"); }
 
@@ -22,7 +24,7 @@ void ConsentStandIn::ForceShow() { LoadForm(true); }
 
 // Anything but one of the two answers is damage, and counts as no answer, so that the form asks again.
 std::optional<std::string> ConsentStandIn::TcString() const {
-    const Files::Reading reading = Files::ReadWhole(AnswerFile());
+    const Files::Reading reading = Files::ReadWhole(AnswerFile(), kLargestFile);
     if (reading.IsAbsent()) return std::nullopt;
     if (reading.content == kAccepted || reading.content == kRefused) return reading.content;
     Log::Error("The consent answer could not be read ({}), and was {}. The form will ask again.",

@@ -12,6 +12,8 @@ namespace platform::Notifications {
 namespace {
 
 constexpr std::string_view kFileName = "Notifications.json";
+// The permission and one reminder, in a few hundred bytes.
+constexpr std::size_t kLargestFile = 64 << 10;
 
 struct Record {
     Permission permission = Permission::NotDetermined;
@@ -24,7 +26,7 @@ struct Record {
 // A file that is damaged or cannot be read is set aside, and the schedule starts empty, as every launch rebuilds it.
 Record Load() {
     const std::filesystem::path file = Files::InDataFolder(kFileName);
-    const Files::Reading reading = Files::ReadWhole(file);
+    const Files::Reading reading = Files::ReadWhole(file, kLargestFile);
     if (reading.IsAbsent()) return {};
     if (reading.content) {
         if (std::optional<Record> record = Json::Read<Record>(*reading.content)) return std::move(*record);
@@ -60,7 +62,10 @@ void RequestPermission(int options, bool prePermissionPrompt, std::function<void
         return [=] {
             Current().permission = permission;
             Current().options = options;
-            Save();
+            // The answer still holds for this run, and the next asks again.
+            if (const std::optional<std::string> failure = Save()) {
+                Log::Error("The answer to the notifications prompt could not be stored: {}", *failure);
+            }
             onAnswer(permission);
         };
     };
@@ -85,7 +90,10 @@ void Schedule(Notification notification, std::function<void(const std::optional<
 }
 
 void CancelAll() {
-    if (!std::exchange(Current().scheduled, {}).empty()) Save();
+    if (std::exchange(Current().scheduled, {}).empty()) return;
+    if (const std::optional<std::string> failure = Save()) {
+        Log::Error("The cancelled reminders could not be taken off the stored schedule: {}", *failure);
+    }
 }
 
 const std::vector<Notification>& Scheduled() { return Current().scheduled; }

@@ -7,13 +7,17 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <utility>
 
 #include "engine/host/TemporaryFolder.h"
+#include "tests/support/LoopbackServer.h"
 
 using testing::HasSubstr;
 using testing::Not;
@@ -21,13 +25,17 @@ using testing::Not;
 namespace {
 
 constexpr const char* kUnseen = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy";
+// Once the program prints this, its data folder is in use.
+constexpr const char* kStarted = "Overriding Ad placements";
+
+std::filesystem::path ProgramFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
 
 // The real program, started from a folder that is not its own, on a machine without a display. The shell runs
 // `before` in that folder first.
 class Program {
 public:
     Program(std::string_view environment, std::string_view arguments, std::string_view before = "true") {
-        const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("tollmere");
+        const auto program = ProgramFolder() / "tollmere";
         const std::string command = fmt::format(
             "cd '{}' && {} && echo $$ && exec env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER "
             "XDG_DATA_HOME=\"$PWD\" {} '{}' {} 2>&1",
@@ -46,7 +54,25 @@ public:
         return false;
     }
 
-    void Terminate() const { kill(id, SIGTERM); }
+    // Reads on until the output holds the text, and tells whether it does.
+    bool ReadUntil(std::string_view text) {
+        while (output.find(text) == std::string::npos) {
+            if (!ReadLine()) return false;
+        }
+        return true;
+    }
+
+    void Terminate() const { Send(SIGTERM); }
+    void Send(int signal) const { kill(id, signal); }
+
+    // Whether it has ended, though nobody has yet waited for it.
+    bool HasEnded() const {
+        std::ifstream stat(fmt::format("/proc/{}/stat", id));
+        std::string line;
+        if (!std::getline(stat, line)) return true;
+        const std::size_t name = line.rfind(')');
+        return name == std::string::npos || line.substr(name + 2, 1) == "Z";
+    }
 
     // Whether the program itself runs, and meets the signals in its own way.
     bool HandlesSignals() const {
@@ -60,16 +86,33 @@ public:
             if (line.starts_with("SigCgt:")) caught = std::stoull(line.substr(7), nullptr, 16);
         }
         const auto has = [](std::uint64_t mask, int signal) { return (mask >> (signal - 1) & 1) != 0; };
-        return has(ignored, SIGPIPE) && has(ignored, SIGXFSZ) && has(caught, SIGTERM) && has(caught, SIGINT);
+        return has(ignored, SIGPIPE) && has(ignored, SIGXFSZ) && has(caught, SIGTERM) && has(caught, SIGINT) &&
+               has(caught, SIGHUP);
     }
 
     // Waits for the end. Death by a signal is -1.
     int ExitStatus() {
         while (ReadLine()) {
         }
-        const int status = pclose(pipe);
+        const int status = pclose(std::exchange(pipe, nullptr));
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
+
+    // Whether it ends by itself within the time.
+    bool EndsWithin(std::chrono::seconds time) const {
+        const auto deadline = std::chrono::steady_clock::now() + time;
+        while (!HasEnded() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+        return HasEnded();
+    }
+
+    // A test that stops half-way leaves nothing running.
+    ~Program() {
+        if (!pipe) return;
+        Send(SIGKILL);
+        pclose(pipe);
+    }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
 
     TemporaryFolder home;
     std::string output;
@@ -132,6 +175,120 @@ TEST(Program, ASigtermAtItsFirstMomentEndsItCleanly) {
     ASSERT_TRUE(program.HandlesSignals());
     program.Terminate();
     EXPECT_EQ(program.ExitStatus(), 0) << program.output;
+}
+
+// SIGHUP is what closing the terminal that started it sends.
+TEST(Program, EndsCleanlyOnEachSignalThatAsksItToQuit) {
+    for (const int signal : {SIGINT, SIGHUP}) {
+        SCOPED_TRACE(sigabbrev_np(signal));
+        Program program(kUnseen, "--size 320x180 --data-dir saves");
+        ASSERT_TRUE(program.ReadUntil(kStarted));
+        program.Send(signal);
+        EXPECT_EQ(program.ExitStatus(), 0) << program.output;
+    }
+}
+
+// Two copies would each save what they hold in memory, and the last to write would undo the other's progress.
+TEST(Program, OneCopyAtATimeRunsOnADataFolderAndACrashFreesIt) {
+    Program first(kUnseen, "--size 320x180 --data-dir saves");
+    const std::filesystem::path data = first.home.Path() / "saves";
+    const std::string options = fmt::format("--size 320x180 --data-dir '{}'", data.string());
+    ASSERT_TRUE(first.ReadUntil(kStarted));
+    // As a write of the first copy's would be, while it is under way.
+    std::ofstream(data / "SaveData.sav.0123abcd.tmp") << "live";
+    // Stopped, the first writes nothing meanwhile, and whatever changes is the second's doing.
+    first.Send(SIGSTOP);
+    const auto listing = [&data] {
+        std::map<std::string, std::pair<std::uintmax_t, std::filesystem::file_time_type>> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(data)) {
+            files[entry.path().string()] = {entry.is_regular_file() ? entry.file_size() : 0, entry.last_write_time()};
+        }
+        return files;
+    };
+    const auto before = listing();
+
+    Program second(kUnseen, options);
+    ASSERT_TRUE(second.EndsWithin(std::chrono::seconds(30))) << "It runs beside the first.";
+    EXPECT_GT(second.ExitStatus(), 0);
+    EXPECT_THAT(second.output, HasSubstr("Hotel Tollmere is already running with the data folder " + data.string()));
+    EXPECT_EQ(std::ranges::count(second.output, '\n'), 1) << second.output;
+    EXPECT_EQ(listing(), before);
+
+    // The kernel frees the folder from a copy that is killed. Of two copies started at once, one runs, and sweeps.
+    first.Send(SIGKILL);
+    EXPECT_EQ(first.ExitStatus(), -1);
+    Program third(kUnseen, options), fourth(kUnseen, options);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!third.HasEnded() && !fourth.HasEnded() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::yield();
+    }
+    ASSERT_NE(third.HasEnded(), fourth.HasEnded()) << "Both run, or neither does.";
+    Program& refused = third.HasEnded() ? third : fourth;
+    Program& running = third.HasEnded() ? fourth : third;
+    EXPECT_GT(refused.ExitStatus(), 0);
+    EXPECT_THAT(refused.output, HasSubstr("is already running"));
+    EXPECT_TRUE(running.ReadUntil(kStarted)) << running.output;
+    EXPECT_FALSE(std::filesystem::exists(data / "SaveData.sav.0123abcd.tmp"));
+    running.Terminate();
+    EXPECT_EQ(running.ExitStatus(), 0) << running.output;
+}
+
+// Sparse, the file costs the disk nothing; read whole, it would cost more memory than the game may have.
+TEST(Program, AHugeFileInThePlaceOfTheSaveIsSetAsideUnreadAndTheGameStarts) {
+#ifdef __SANITIZE_ADDRESS__
+    // The sanitizer's shadow memory fits under no such limit.
+    constexpr const char* kMemoryLimit = "true";
+#else
+    constexpr const char* kMemoryLimit = "ulimit -d 1500000";
+#endif
+    Program program(kUnseen, "--size 320x180 --data-dir saves",
+                    fmt::format("mkdir saves && truncate -s 2G saves/SaveData.sav && {}", kMemoryLimit));
+    ASSERT_TRUE(program.ReadUntil(kStarted)) << program.output;
+    program.Terminate();
+    EXPECT_EQ(program.ExitStatus(), 0) << program.output;
+    EXPECT_THAT(program.output, HasSubstr("Game save file could not be read (File too large), and was set aside as"));
+    EXPECT_EQ(std::filesystem::file_size(program.home.Path() / "saves" / "SaveData.sav.unreadable"),
+              std::uintmax_t{2} << 30);
+}
+
+// A campaign's video can take up to 64 MB, and would stay for good, half written, after each kill in mid-download.
+TEST(Program, WhatAKillInMidWriteLeftIsGoneAtTheNextStart) {
+    LoopbackServer server;
+    std::ifstream file(ProgramFolder() / "resources" / "Backend" / "Projects" / "1207.json");
+    std::string project(std::istreambuf_iterator<char>(file), {});
+    // With no start-up app-open ad, which no one would close, the cross-promotion starts at once.
+    const std::pair<std::string, std::string> changes[] = {
+        {"https://videos.tamselgames.example", server.Address()},
+        {R"("IsTestAdsEnabled": true)", R"("IsTestAdsEnabled": false)"},
+        {R"("AdmobAppOpenid": "placeholder-game-11")", R"("AdmobAppOpenid": "")"}};
+    for (const auto& [from, to] : changes) {
+        for (std::size_t at; (at = project.find(from)) != std::string::npos;) project.replace(at, from.size(), to);
+    }
+    server.Script("/lmf/project", {LoopbackServer::Reply::Ok(project)});
+    server.Script("/comet-courier.mp4", {LoopbackServer::Reply::Held(std::string(1 << 16, 'v'))});
+
+    Program first(kUnseen, "--size 320x180 --data-dir saves --backend " + server.Address());
+    const std::filesystem::path data = first.home.Path() / "saves", campaign = data / "doveduruv" / "1301";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    std::optional<std::filesystem::path> partial;
+    while (!partial && std::chrono::steady_clock::now() < deadline) {
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(campaign, error)) {
+            if (entry.path().extension() == ".tmp" && entry.file_size(error) > 0) partial = entry.path();
+        }
+        std::this_thread::yield();
+    }
+    ASSERT_TRUE(partial);
+    first.Send(SIGKILL);
+    EXPECT_EQ(first.ExitStatus(), -1);
+    ASSERT_TRUE(std::filesystem::exists(*partial));
+
+    Program second(kUnseen,
+                   fmt::format("--size 320x180 --data-dir '{}' --backend {}", data.string(), server.Address()));
+    EXPECT_TRUE(second.ReadUntil(kStarted)) << second.output;
+    EXPECT_FALSE(std::filesystem::exists(*partial));
+    second.Terminate();
+    EXPECT_EQ(second.ExitStatus(), 0) << second.output;
 }
 
 TEST(Program, ALogThatNobodyReadsAnyMoreStopsNothing) {

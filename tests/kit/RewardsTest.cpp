@@ -1,3 +1,4 @@
+#include "engine/io/Files.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "kit/rewards/DRSDebugger.h"
@@ -50,6 +51,18 @@ TEST_F(Reminders, PermissionIsAskedForOnceAndOneReminderStands) {
     EXPECT_EQ(DialogText(), "");
     EXPECT_EQ(Json::Write(Scheduled()), R"([{"id":"notification-default","title":"Hotel Tollmere","body":"Come back",)"
                                         R"("intervalSeconds":7200.0,"repeats":true}])");
+}
+
+// As on a full disk: the answer holds for the run, and the next launch asks again.
+TEST_F(Reminders, AnAnswerThatCannotBeStoredIsSaidToBeSo) {
+    StartReminders();
+    Files::FailWritesAt(Files::WriteStep::Write);
+    Choose("Allow");
+    EXPECT_TRUE(Logged("The answer to the notifications prompt could not be stored: Input/output error"));
+    Files::FailWritesAt(std::nullopt);
+    Restart();
+    StartReminders();
+    EXPECT_THAT(DialogText(), testing::HasSubstr("Allow notifications?"));
 }
 
 TEST_F(Reminders, ARefusalStands) {

@@ -1,4 +1,5 @@
 #include <climits>
+#include <set>
 
 #include "engine/host/HeadlessHost.h"
 #include "engine/io/Files.h"
@@ -72,13 +73,14 @@ TEST_F(Save, AFailureAtAnyStepLeavesTheOldRecordOrTheNew) {
     }
 }
 
-TEST_F(Save, TheLegacyFileWinsAndGoesOnlyOnceItsContentIsSafe) {
-    SaveData::AddCoins(1);
-    Restart();
+TEST_F(Save, TheLegacyFileIsConvertedAndGoesOnlyOnceItsContentIsSafe) {
     ASSERT_FALSE(Files::Write(GetLegacySavePath(), "\xEF\xBB\xBF{\"Coins\":7,\"Retired\":1}"));
-    Files::FailWritesAt(Sync);
-    EXPECT_EQ(SaveData::Instance().Coins, 7);
-    EXPECT_TRUE(Files::Exists(GetLegacySavePath()));
+    for (int launch = 0; launch < 2; ++launch) {
+        Restart();
+        Files::FailWritesAt(Sync);
+        EXPECT_EQ(SaveData::Instance().Coins, 7);
+        EXPECT_TRUE(Files::Exists(GetLegacySavePath()));
+    }
 
     Files::FailWritesAt(std::nullopt);
     SaveData::AddCoins(1);
@@ -93,11 +95,13 @@ TEST_F(Save, AFileThatHoldsNoRecordGivesWayToTheDefaults) {
         Restart();
         GameManager::Instance();
         const std::optional<std::u16string> units = Wtf8::Decode(text);
-        ASSERT_FALSE(Files::Write(GetSavePath(), units ? Wtf8::Encode(EncryptDecryptData(*units)) : text));
+        const std::string file = units ? Wtf8::Encode(EncryptDecryptData(*units)) : text;
+        ASSERT_FALSE(Files::Write(GetSavePath(), file));
 
         GameManager::Instance().InitializeGame();
         EXPECT_EQ(Json::Write(OnDisk()), Json::Write(SaveData()));
-        EXPECT_TRUE(Logged("Game save file is invalid or has been modified !"));
+        EXPECT_TRUE(Logged(file.size() <= kLargestFile ? "Game save file is invalid or has been modified !"
+                                                       : "Game save file could not be read (File too large)"));
     }
 }
 
@@ -132,9 +136,11 @@ TEST_F(BadFiles, ALegacyFileThatHoldsNoRecordLeavesTheSaveAsItIs) {
         LoadWithoutLogs();
         EXPECT_EQ(SaveData::Instance().Coins, 105);
         EXPECT_EQ(OnDisk().Coins, 105);
-        EXPECT_EQ(ErrorsLogged("Legacy save file could not be read (it holds no save record), so it was not converted "
-                               "and was set aside as "),
-                  1);
+        EXPECT_EQ(
+            ErrorsLogged(fmt::format("Legacy save file could not be read ({}), so it was not converted and was set "
+                                     "aside as ",
+                                     text.size() <= kLargestFile ? "it holds no save record" : "File too large")),
+            1);
         EXPECT_FALSE(Files::Exists(GetLegacySavePath()));
         EXPECT_EQ(SetAside(GetLegacySavePath(), ".unreadable"), text);
     }
@@ -168,6 +174,56 @@ TEST_F(BadFiles, ASaveThatCannotBeReadIsSetAsideAndNotDeleted) {
     EXPECT_EQ(OnDisk().Coins, 105);
     EXPECT_EQ(ErrorsLogged("Legacy save file could not be read (Input/output error)"), 1);
     EXPECT_EQ(SetAside(GetLegacySavePath(), ".unreadable"), R"({"Coins":7})");
+}
+
+// Cut short at any byte, or written under another project id: the player starts over, as ever, but what the file held
+// is kept, as far as the last few such files go.
+TEST_F(BadFiles, ADamagedSaveIsSetAsideAndTheLatestFewAreKept) {
+    SaveData::AddCoins(5);
+    const std::string good = Files::Read(GetSavePath()).value();
+    std::vector<std::string> damaged;
+    for (const std::size_t length : {std::size_t{0}, std::size_t{1}, good.size() / 2, good.size() - 1}) {
+        damaged.push_back(good.substr(0, length));
+    }
+    int& id = Shared::SharedUtils::ProjectID();
+    ++id;
+    damaged.push_back(Wtf8::Encode(EncryptDecryptData(Wtf8::Decode(Json::Write(SaveData::Instance())).value())));
+    --id;
+
+    for (const std::string& file : damaged) {
+        Restart();
+        ASSERT_FALSE(Files::Write(GetSavePath(), file));
+        LoadWithoutLogs();
+        EXPECT_EQ(ErrorsLogged("Game save file is invalid or has been modified !"), 1);
+        EXPECT_EQ(ErrorsLogged("Deleting current save file and resetting !"), 1);
+        EXPECT_EQ(OnDisk().Coins, 100);
+    }
+    std::multiset<std::string> kept;
+    for (const char* suffix : {".unreadable", ".unreadable-2", ".unreadable-3", ".unreadable-4"}) {
+        if (const std::optional<std::string> file = SetAside(GetSavePath(), suffix)) kept.insert(*file);
+    }
+    EXPECT_EQ(kept, std::multiset<std::string>(damaged.end() - kDamagedFilesKept, damaged.end()));
+}
+
+// As in a shared folder, where it may be someone else's: converted once, it must never undo the player's progress.
+TEST_F(BadFiles, ALegacyFileThatCannotBeRemovedIsConvertedOnce) {
+    ASSERT_FALSE(Files::Write(GetLegacySavePath(), R"({"Coins":1000,"RewardDay":1})"));
+    Files::FailRemovalsOf(GetLegacySavePath());
+    LoadWithoutLogs();
+    EXPECT_EQ(ErrorsLogged("Legacy save file could not be removed after its conversion (Operation not permitted)"), 1);
+    SaveData::AddCoins(200);
+    SaveData::Instance().RewardDay = 2;
+    SaveProgress();
+
+    for (int launch = 0; launch < 2; ++launch) {
+        Restart();
+        Files::FailRemovalsOf(GetLegacySavePath());
+        LoadWithoutLogs();
+        EXPECT_EQ(SaveData::Instance().Coins, 1200);
+        EXPECT_EQ(SaveData::Instance().RewardDay, 2);
+        EXPECT_EQ(OnDisk().Coins, 1200);
+        EXPECT_TRUE(Files::Exists(GetLegacySavePath()));
+    }
 }
 
 TEST_F(BadFiles, AFolderInThePlaceOfTheSaveIsMovedOutOfTheWay) {

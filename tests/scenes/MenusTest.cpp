@@ -1,4 +1,5 @@
 #include <cmath>
+#include <fstream>
 
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
@@ -190,6 +191,39 @@ TEST_F(Menus, EachBadFileOfTheDataFolderIsPutRightWithOneErrorLine) {
                   setAside ? std::optional(text) : std::nullopt);
     }
     EXPECT_EQ(Record().Coins, 300);
+}
+
+// Each kind of file has a bound that fits it, and a file beyond it is never read: sparse, as these are, it would cost
+// nothing on the disk and all of the memory.
+TEST_F(Menus, AFileTooLargeForItsKindIsSetAsideUnreadAndTheGameStarts) {
+    constexpr std::uintmax_t kSize = std::uintmax_t{2} << 30;
+    const std::pair<const char*, const char*> cases[] = {
+        {"SaveData.sav", "Game save file could not be read (File too large)"},
+        {"SavedGame.json", "Legacy save file could not be read (File too large)"},
+        {"Preferences.json", "The preferences could not be read (File too large)"},
+        {"Notifications.json", "The reminder schedule could not be read (File too large)"},
+        {"ConsentAnswer.txt", "The consent answer could not be read (File too large)"},
+        {"CampaignsData.json", "The campaign cache cannot be read (File too large)"}};
+    for (const auto& [file, line] : cases) {
+        std::ofstream(dataFolder.Path() / file).close();
+        std::filesystem::resize_file(dataFolder.Path() / file, kSize);
+    }
+
+    Launch();
+    static_cast<platform::ConsentStandIn&>(platform::ConsentSdk::Current()).gdprApplies = true;
+    player.ReachMainMenu();
+    EXPECT_TRUE(Eventually([this] { return Logged("The campaign cache"); }, 30));
+    for (const auto& [file, line] : cases) {
+        SCOPED_TRACE(file);
+        EXPECT_EQ(std::ranges::count_if(host->log,
+                                        [line](const HeadlessHost::LogLine& logged) {
+                                            return logged.level == LogLevel::Error &&
+                                                   logged.text.find(line) != std::string::npos;
+                                        }),
+                  1);
+        EXPECT_EQ(std::filesystem::file_size(dataFolder.Path() / (std::string(file) + ".unreadable")), kSize);
+    }
+    EXPECT_EQ(Record().Coins, 100);
 }
 
 TEST_F(Menus, ANewcomerMeetsTheAppOpenAdAndNoOtherFullScreenAdBeforeTheFirstGuest) {

@@ -39,6 +39,15 @@ void LoopbackServer::State::Answer(const httplib::Request& request, httplib::Res
                                                      sink.write(reply.body.data(), reply.body.size());
                                                      return false;
                                                  });
+        case Reply::Delivery::Held:
+            return response.set_content_provider(
+                reply.body.size() + 100, "application/octet-stream",
+                [this, reply](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                    if (offset == 0) return sink.write(reply.body.data(), reply.body.size());
+                    std::unique_lock held(mutex);
+                    closing.wait(held, [this] { return isClosing; });
+                    return false;
+                });
     }
 }
 

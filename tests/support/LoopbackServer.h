@@ -9,7 +9,7 @@
 class LoopbackServer {
 public:
     struct Reply {
-        enum class Delivery { Whole, CutShort, Stalled };
+        enum class Delivery { Whole, CutShort, Stalled, Held };
 
         static Reply Ok(std::string content) { return {.body = std::move(content)}; }
         static Reply Status(int code) { return {.status = code}; }
@@ -18,6 +18,8 @@ public:
         static Reply CutShort(std::string start) { return {.body = std::move(start), .delivery = Delivery::CutShort}; }
         // Never answers.
         static Reply Stalled() { return {.delivery = Delivery::Stalled}; }
+        // Promises more than this, and sends the rest never, holding the connection open while the server runs.
+        static Reply Held(std::string start) { return {.body = std::move(start), .delivery = Delivery::Held}; }
 
         int status = 200;
         std::string body;

@@ -1,11 +1,14 @@
 #include "engine/io/Files.h"
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "engine/host/HeadlessHost.h"
 #include "engine/host/TemporaryFolder.h"
 #include "engine/io/Base64.h"
 #include "engine/io/FileDraft.h"
+#include "engine/io/FolderLock.h"
 #include "engine/io/Png.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/Sha256.h"
@@ -92,6 +95,61 @@ TEST_F(Storage, AFolderIsNoFile) {
     std::filesystem::create_directory(Files::InDataFolder("folder"));
     EXPECT_EQ(Files::Read(Files::InDataFolder("folder")), std::nullopt);
     EXPECT_TRUE(Files::Write(Files::InDataFolder("folder"), "text"));
+}
+
+// Whatever stands in a file's place, the read ends at once, says what it found, and takes no more memory than the
+// bound.
+TEST_F(SharedDataFolder, AReadTakesNoMoreThanItsBoundAndSaysWhatItFound) {
+    const std::filesystem::path file = Files::InDataFolder("file");
+    ASSERT_FALSE(Files::Write(file, "12345"));
+    EXPECT_EQ(Files::ReadWhole(file, 5).content, "12345");
+    EXPECT_EQ(Files::ReadWhole(file, 4).error, std::errc::file_too_large);
+    // Sparse, so that it costs the disk nothing.
+    std::filesystem::resize_file(file, std::uintmax_t{2} << 30);
+    EXPECT_EQ(Files::ReadWhole(file, 1 << 20).error.message(), "File too large");
+
+    ASSERT_EQ(mkfifo(Files::InDataFolder("pipe").c_str(), 0600), 0);
+    Plant("device", "/dev/null");
+    std::filesystem::create_directory(Files::InDataFolder("folder"));
+    for (const auto& [name, told] : {std::pair{"pipe", "Is a named pipe, not a file"},
+                                     {"device", "Is a device, not a file"},
+                                     {"folder", "Is a directory"}}) {
+        const Files::Reading reading = Files::ReadWhole(Files::InDataFolder(name), 1 << 20);
+        EXPECT_FALSE(reading.content);
+        EXPECT_EQ(reading.error.message(), told);
+    }
+}
+
+TEST_F(SharedDataFolder, LeftoversOfCutShortWritesGoAndNothingElseDoes) {
+    std::ofstream(elsewhere.Path() / "SaveData.sav.0123abcd.tmp") << "theirs";
+    const std::vector<std::filesystem::path> leftovers = {"SaveData.sav.0123abcd.tmp", "doveduruv/7/a.mp4.89abcdef.tmp",
+                                                          "Preferences.json.00000000.tmp"};
+    const std::vector<std::filesystem::path> kept = {
+        "SaveData.sav",  "notes.tmp",         "a.0123abc.tmp",     "SaveData.sav.0123ABCD.tmp",
+        ".01234567.tmp", "doveduruv/7/a.mp4", "a.0123abcd.tmp.old"};
+    for (const auto& name : leftovers) ASSERT_FALSE(Files::Write(Files::InDataFolder(name), "cut short"));
+    for (const auto& name : kept) ASSERT_FALSE(Files::Write(Files::InDataFolder(name), "kept"));
+    // A link at a temporary's name goes, and what it leads to stays. A linked folder is not looked into.
+    Plant("Notifications.json.fedcba98.tmp", Precious());
+    Plant("linked", elsewhere.Path());
+
+    Files::RemoveLeftovers(dataFolder.Path());
+    for (const auto& name : leftovers) EXPECT_FALSE(std::filesystem::exists(Files::InDataFolder(name))) << name;
+    EXPECT_FALSE(std::filesystem::is_symlink(Files::InDataFolder("Notifications.json.fedcba98.tmp")));
+    for (const auto& name : kept) EXPECT_EQ(Files::Read(Files::InDataFolder(name)), "kept") << name;
+    EXPECT_EQ(Files::Read(elsewhere.Path() / "SaveData.sav.0123abcd.tmp"), "theirs");
+    EXPECT_EQ(Files::Read(Precious()), "mine");
+}
+
+TEST_F(Storage, AFolderIsLockedByOneHolderAtATimeAndFreedWithIt) {
+    std::optional<FolderLock> first(std::in_place, dataFolder.Path());
+    EXPECT_TRUE(first->IsHeld());
+    const FolderLock second(dataFolder.Path());
+    EXPECT_FALSE(second.IsHeld());
+    EXPECT_TRUE(second.IsHeldElsewhere());
+    first.reset();
+    EXPECT_TRUE(FolderLock(dataFolder.Path()).IsHeld());
+    EXPECT_FALSE(FolderLock(dataFolder.Path() / "missing").IsHeldElsewhere());
 }
 
 TEST_F(Storage, PreferencesOutlastTheRunWithoutBeingSaved) {

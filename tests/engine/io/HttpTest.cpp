@@ -92,6 +92,16 @@ TEST_F(Requests, AnInProcessBackendAnswersLaterAndNotForADroppedRequest) {
     EXPECT_EQ(Fetch({.url = "https://INSIDE.example/a"}).body, "ready");
 }
 
+TEST_F(Requests, AnInProcessDownloadIsHeldToItsBoundToo) {
+    Http::AnswerInProcess("https://inside.example", [](const Http::Request&) {
+        return std::optional(Http::Response{200, std::string(201, 'v')});
+    });
+    const Http::Request request{
+        .url = "https://inside.example/a.mp4", .maxBytes = 200, .file = Files::InDataFolder("a.mp4")};
+    EXPECT_EQ(Fetch(request).error, "The reply is too large");
+    EXPECT_TRUE(std::filesystem::is_empty(dataFolder.Path()));
+}
+
 TEST(Urls, AreTakenApartAndEscaped) {
     const Url url = Url::Parse("HTTPS://user@Host.example:8443/a/../b%20c.mp4?x=1#top").value();
     EXPECT_EQ(url.Origin(), "https://host.example:8443");
