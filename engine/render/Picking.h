@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 
+// The first thing drawn that a ray meets.
 struct DrawnHit {
     Ref<MeshRenderer> renderer;
     float distance = 0;  // Metres along the ray.
