@@ -4,6 +4,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
+class Camera;
+
 // Draws a mesh at its object.
 class MeshRenderer : public Rostered<MeshRenderer> {
 public:
@@ -19,4 +21,9 @@ public:
     // showing or hiding any of it has all that done again.
     bool isStatic = false;
     bool castsShadow = true;
+
+    // Whether the camera draws it at all.
+    bool IsShownBy(const Camera& camera) const;
+    // The one of its meshes that is drawn for an eye there.
+    const MeshPtr& MeshSeenFrom(Vec3 eye) const;
 };

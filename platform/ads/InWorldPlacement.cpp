@@ -3,6 +3,7 @@
 #include "engine/core/PerRun.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Picking.h"
 #include "engine/render/SpriteRenderer.h"
 #include "platform/ads/GadsmeStandIn.h"
 #include "platform/ads/TestAdArt.h"
@@ -26,7 +27,8 @@ void InWorldPlacement::OnFrame() {
     }
     if (!picture) return;
 
-    if (const auto tap = service.Tap(); tap && IsHitBy(camera->ScreenPointToRay(*tap))) service.CountClick(id);
+    if (const auto tap = service.Tap(); tap && IsTappedThrough(*camera, camera->ScreenPointToRay(*tap)))
+        service.CountClick(id);
     if (counted) return;
     secondsInView = IsInViewOf(*camera) ? secondsInView + Time::RealDelta() : 0;
     counted = secondsInView >= kSecondsToCount;
@@ -47,11 +49,21 @@ bool InWorldPlacement::IsInViewOf(const Camera& camera) const {
     return onScreen && Rect{{}, camera.PixelSize()}.Contains(*onScreen);
 }
 
-bool InWorldPlacement::IsHitBy(const Ray& ray) const {
+std::optional<float> InWorldPlacement::FaceAlong(const Ray& ray) const {
     const Mat4 toLocal = glm::inverse(Owner().WorldMatrix());
     const Vec3 origin = toLocal * Vec4(ray.origin, 1), direction = toLocal * Vec4(ray.direction, 0);
-    if (origin.z >= 0 || direction.z <= 0) return false;
-    return Rect{-size / 2.f, size / 2.f}.Contains(origin - direction * (origin.z / direction.z));
+    if (origin.z >= 0 || direction.z <= 0) return std::nullopt;
+    // The same along the ray in the world, where its direction is of unit length: metres.
+    const float distance = -origin.z / direction.z;
+    if (!Rect{-size / 2.f, size / 2.f}.Contains(origin + direction * distance)) return std::nullopt;
+    return distance;
+}
+
+bool InWorldPlacement::IsTappedThrough(const Camera& camera, const Ray& ray) const {
+    const std::optional<float> face = FaceAlong(ray);
+    if (!face) return false;
+    const std::optional<DrawnHit> drawn = NearestDrawn(camera, ray);
+    return !drawn || drawn->distance >= *face;
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -23,7 +24,10 @@ private:
     void OnFrame() override;
     void Fill();
     bool IsInViewOf(const Camera& camera) const;
-    bool IsHitBy(const Ray& ray) const;
+    // How far along the ray it meets the face, if it does.
+    std::optional<float> FaceAlong(const Ray& ray) const;
+    // As a real in-world ad does, it takes a tap only where it is seen: nothing drawn may lie in front of it.
+    bool IsTappedThrough(const Camera& camera, const Ray& ray) const;
 
     Ref<Object> picture;
     bool requested = false, counted = false;

@@ -29,16 +29,6 @@ Bounds BoneBounds(const Skeleton& skeleton) {
     return bounds;
 }
 
-bool IsShown(const MeshRenderer& renderer, const View& view) {
-    return renderer.mesh && !renderer.mesh->indices.empty() && renderer.material.shading != Shading::Concealed &&
-           view.camera.cullingMask.Has(renderer.Owner().layer) && glm::determinant(renderer.Owner().WorldMatrix()) != 0;
-}
-
-const MeshPtr& MeshSeen(const MeshRenderer& renderer, const View& view) {
-    const bool isDistant = glm::distance(renderer.Owner().Position(), view.eye) > renderer.distantFrom;
-    return renderer.distantMesh && isDistant ? renderer.distantMesh : renderer.mesh;
-}
-
 }  // namespace
 
 void DrawList::Collect(const View& view) {
@@ -54,7 +44,8 @@ void DrawList::Collect(const View& view) {
     AddScenery(view);
     const Frustum shadowFrustum(view.sun.worldToClip);
     MeshRenderer::Enabled().ForEach([&](const MeshRenderer& renderer) {
-        if (!StaticScenery::Takes(renderer) && IsShown(renderer, view)) AddRenderer(renderer, view, shadowFrustum);
+        if (!StaticScenery::Takes(renderer) && renderer.IsShownBy(view.camera))
+            AddRenderer(renderer, view, shadowFrustum);
     });
     Outline::Enabled().ForEach([&](const Outline& outline) {
         // A highlight is for the player's eyes: it does not show in a photo.
@@ -107,7 +98,7 @@ void DrawList::AddScenery(const View& view) {
 }
 
 void DrawList::AddRenderer(const MeshRenderer& renderer, const View& view, const Frustum& shadowFrustum) {
-    const MeshPtr& seen = MeshSeen(renderer, view);
+    const MeshPtr& seen = renderer.MeshSeenFrom(view.eye);
     DrawItem item = ItemFor(renderer, seen);
     const bool isVisible = view.frustum.Touches(item.bounds);
     if (isVisible) {
@@ -133,8 +124,8 @@ void DrawList::AddRenderer(const MeshRenderer& renderer, const View& view, const
 void DrawList::AddOutlined(const Object& object, const OutlineProfile& profile, const View& view) {
     for (const auto& component : object.Components()) {
         const auto* renderer = dynamic_cast<const MeshRenderer*>(component.get());
-        if (!renderer || !renderer->IsActiveAndEnabled() || !IsShown(*renderer, view)) continue;
-        const MeshPtr& seen = MeshSeen(*renderer, view);
+        if (!renderer || !renderer->IsActiveAndEnabled() || !renderer->IsShownBy(view.camera)) continue;
+        const MeshPtr& seen = renderer->MeshSeenFrom(view.eye);
         DrawItem item = ItemFor(*renderer, seen);
         if (item.mesh->weldedNormals.empty()) item.mesh->weldedNormals = WeldedNormals(*seen);
         Pose(item, *renderer, *seen, item.mesh->weldedNormals);
