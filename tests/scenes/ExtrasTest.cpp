@@ -49,15 +49,6 @@ protected:
         });
     }
     static std::string Countdown() { return FindComponent<AdIntervalManager>()->adTimerText->Text(); }
-
-    static std::vector<std::string> InHand() {
-        std::vector<std::string> tools;
-        for (const Ref<Object>& tool : Hub().handObjects) {
-            if (tool->IsActiveSelf()) tools.push_back(tool->name);
-        }
-        if (FindComponent<XrayActionHandler>()->IsHeld()) tools.emplace_back("X-ray in hand");
-        return tools;
-    }
     // With the aim off, nothing is in focus and the key finds nothing.
     void PressFOn(std::string_view name) {
         player.AimAt(*FindObject([&](const Object& object) { return object.name == name && object.Get<Collider>(); }));

@@ -51,6 +51,12 @@ protected:
     void TapEach(std::initializer_list<std::string_view> controls) {
         for (const std::string_view control : controls) player.Tap(control);
     }
+
+    long ErrorLinesSaying(std::string_view text) const {
+        return std::ranges::count_if(host->log, [text](const HeadlessHost::LogLine& logged) {
+            return logged.level == LogLevel::Error && logged.text.find(text) != std::string::npos;
+        });
+    }
 };
 
 TEST_F(Menus, FromLaunchToAFailedChallengeAndBackAndASecondRunFindsItAllSaved) {
@@ -181,12 +187,7 @@ TEST_F(Menus, EachBadFileOfTheDataFolderIsPutRightWithOneErrorLine) {
     EXPECT_TRUE(Eventually([this] { return Logged("The campaign cache"); }, 30));
     for (const auto& [file, text, line, setAside] : cases) {
         SCOPED_TRACE(file);
-        EXPECT_EQ(std::ranges::count_if(host->log,
-                                        [line](const HeadlessHost::LogLine& logged) {
-                                            return logged.level == LogLevel::Error &&
-                                                   logged.text.find(line) != std::string::npos;
-                                        }),
-                  1);
+        EXPECT_EQ(ErrorLinesSaying(line), 1);
         EXPECT_EQ(Files::Read(Files::InDataFolder(std::string(file) + ".unreadable")),
                   setAside ? std::optional(text) : std::nullopt);
     }
@@ -215,12 +216,7 @@ TEST_F(Menus, AFileTooLargeForItsKindIsSetAsideUnreadAndTheGameStarts) {
     EXPECT_TRUE(Eventually([this] { return Logged("The campaign cache"); }, 30));
     for (const auto& [file, line] : cases) {
         SCOPED_TRACE(file);
-        EXPECT_EQ(std::ranges::count_if(host->log,
-                                        [line](const HeadlessHost::LogLine& logged) {
-                                            return logged.level == LogLevel::Error &&
-                                                   logged.text.find(line) != std::string::npos;
-                                        }),
-                  1);
+        EXPECT_EQ(ErrorLinesSaying(line), 1);
         EXPECT_EQ(std::filesystem::file_size(dataFolder.Path() / (std::string(file) + ".unreadable")), kSize);
     }
     EXPECT_EQ(Record().Coins, 100);

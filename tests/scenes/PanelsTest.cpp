@@ -11,14 +11,6 @@ namespace {
 // What a panel that holds the game keeps from it: the player's actions, the aim's return and the time itself.
 class Panels : public DeskTest {
 protected:
-    static std::vector<std::string> InHand() {
-        std::vector<std::string> tools;
-        for (const Ref<Object>& tool : Hub().handObjects) {
-            if (tool->IsActiveSelf()) tools.push_back(tool->name);
-        }
-        if (FindComponent<XrayActionHandler>()->IsHeld()) tools.emplace_back("X-ray");
-        return tools;
-    }
     static Vec3 Feet() { return FindNamed("Player")->Position(); }
     static std::string Countdown() { return FindComponent<AdIntervalManager>()->adTimerText->Text(); }
 
