@@ -197,11 +197,17 @@ std::optional<std::string> Read(const std::filesystem::path& file, std::size_t l
 
 void FailReadsOf(std::optional<std::filesystem::path> file) { PerRun<BadDisk>().unreadableFile = std::move(file); }
 
-std::string SetAsideAndSay(const std::filesystem::path& file, int kept) {
-    const auto [aside, error] = Rename(file, kept);
-    if (aside) return fmt::format("set aside as {}", aside->string());
+std::string Aside::Say() const {
+    if (keptAs) return fmt::format("set aside as {}", keptAs->string());
     return fmt::format("left where it is, as it could not be set aside: {}", error.message());
 }
+
+Aside SetAside(const std::filesystem::path& file, AsideKind kind) {
+    const auto [aside, error] = Rename(file, kind == AsideKind::Damaged ? 3 : 100);
+    return {.keptAs = aside, .error = error};
+}
+
+std::string SetAsideAndSay(const std::filesystem::path& file, AsideKind kind) { return SetAside(file, kind).Say(); }
 
 // Never through a link below the data folder, which could lead to a file of the player's elsewhere.
 std::error_code Delete(const std::filesystem::path& file) {

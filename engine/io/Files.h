@@ -35,11 +35,26 @@ std::optional<std::string> Read(const std::filesystem::path& file, std::size_t l
 // until it is called with nothing.
 void FailReadsOf(std::optional<std::filesystem::path> file);
 
-// Moves a file out of the way under a name beside it that nothing uses yet ("NAME.unreadable", then
-// "NAME.unreadable-2", and so on up to `kept` names), so that it is kept and not replaced, and says what became of it,
-// to end a log line: "set aside as PATH", or "left where it is, as it could not be set aside: REASON". When all the
-// names are taken, the copy that was written longest ago gives way.
-std::string SetAsideAndSay(const std::filesystem::path& file, int kept = 100);
+// The kinds of copy that a file is set aside as. Each kind keeps names of its own, so that making room for one never
+// costs a copy of the other.
+enum class AsideKind {
+    Unreadable,  // Could not be read, or is far larger than its kind ever is: nothing is known of the content.
+    Damaged,     // Was read, and holds nothing that can be taken.
+};
+
+// What became of a file that was to be set aside.
+struct Aside {
+    std::optional<std::filesystem::path> keptAs;  // Where it went, when it went.
+    std::error_code error;                        // Why it could not go, when it did not.
+
+    // To end a log line: "set aside as PATH", or "left where it is, as it could not be set aside: REASON".
+    std::string Say() const;
+};
+// Moves a file out of the way, unread, under a name of its kind beside it that nothing uses yet, so that it is kept
+// and never replaced. Only the newest few copies of one file and kind are kept, newest by when they were set aside.
+Aside SetAside(const std::filesystem::path& file, AsideKind kind);
+// SetAside(...).Say().
+std::string SetAsideAndSay(const std::filesystem::path& file, AsideKind kind = AsideKind::Unreadable);
 // Gives the failure, if any. A file that is not there is no failure.
 std::error_code Delete(const std::filesystem::path& file);
 

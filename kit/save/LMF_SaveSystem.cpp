@@ -77,7 +77,7 @@ void LoadProgress() {
         }
         kKitLog.Error("Game save file is invalid or has been modified !");
         // The player starts over all the same, but what the file held is kept, in case it can be mended.
-        const std::string kept = Files::SetAsideAndSay(savePath, kDamagedFilesKept);
+        const std::string kept = Files::SetAsideAndSay(savePath, Files::AsideKind::Damaged);
         kKitLog.Error("Deleting current save file and resetting !");
         kKitLog.Info("The damaged save file was {}.", kept);
     } else if (save.error) {
