@@ -11,13 +11,15 @@
 
 namespace {
 
+constexpr const char* kProduct = "Hotel Tollmere";
+
 // The libraries that the program loads take a good part of a tenth of a second to start, and until the handlers are in
 // place a signal has its default action. The entries of this table run before any library's own start.
 void InstallSignalsFirst(int, char**, char**) { Signals::Install(); }
 [[gnu::section(".preinit_array"), gnu::used]] void (*const kFirstOfAll)(int, char**, char**) = InstallSignalsFirst;
 
 void Play(const LaunchOptions& options) {
-    WindowHost host({"TamselGames", "Hotel Tollmere", options.size, options.dataFolder, options.seed});
+    WindowHost host({"TamselGames", kProduct, options.size, options.dataFolder, options.seed});
     Runtime runtime(host);
     if (!options.backend.empty()) platform::Endpoints::Current().UseBackend(options.backend);
     scenes::RegisterAll();
@@ -35,6 +37,7 @@ int main(int argc, char** argv) {
         Play(std::get<LaunchOptions>(parsed));
     } catch (const std::exception& failure) {
         fmt::print(stderr, "{}\n", failure.what());
+        WindowHost::ShowFailure(kProduct, failure.what());
         return 1;
     }
 }

@@ -1,12 +1,20 @@
 #include "engine/host/HeadlessHost.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "engine/host/GlWindow.h"
 
-HeadlessHost::HeadlessHost(Options hostOptions) : options(std::move(hostOptions)) {
+HeadlessHost::HeadlessHost(Options hostOptions)
+    : options(std::move(hostOptions)),
+      dataFolderHandle(
+          options.dataFolder.empty() ? -1 : open(options.dataFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
     if (options.graphics) window = std::make_unique<GlWindow>("", options.screenSize, GlWindow::Place::OffScreen);
 }
 
-HeadlessHost::~HeadlessHost() = default;
+HeadlessHost::~HeadlessHost() {
+    if (dataFolderHandle >= 0) close(dataFolderHandle);
+}
 
 void HeadlessHost::Poll(HostFrame& frame) {
     unixSeconds += frameSeconds;

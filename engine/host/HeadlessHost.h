@@ -63,6 +63,8 @@ public:
     int MemoryMegabytes() const override { return memoryMegabytes; }
     bool IsOnline() const override { return online; }
     const std::filesystem::path& DataFolder() const override { return options.dataFolder; }
+    // As the window's host does, once the folder is there when the run starts.
+    int DataFolderHandle() const override { return dataFolderHandle; }
     void WriteLog(LogLevel level, std::string_view line) override;
     void OpenLink(const std::string& url) override { openedLinks.push_back(url); }
     void SetClipboard(const std::string& text) override { clipboard = text; }
@@ -71,4 +73,5 @@ private:
     Options options;
     std::unique_ptr<GlWindow> window;
     std::vector<InputEvent> input;
+    int dataFolderHandle = -1;
 };

@@ -50,6 +50,10 @@ public:
     // The folder named "resources" beside the program.
     virtual std::filesystem::path ResourceFolder() const;
     virtual const std::filesystem::path& DataFolder() const = 0;
+    // The data folder, held open for the run, or -1 when the host holds none and the folder is opened by its path.
+    // Every write below the data folder goes through it: a folder that is put at the path in its place, after the held
+    // one was removed, is another copy's to use, and nothing of this run goes there.
+    virtual int DataFolderHandle() const { return -1; }
     virtual void WriteLog(LogLevel level, std::string_view line) = 0;
     // Hands the link to the system as it is; the caller decides what may be opened.
     virtual void OpenLink(const std::string& url) = 0;

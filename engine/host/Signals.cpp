@@ -18,12 +18,20 @@ void Handle(int signal, void (*handler)(int)) {
     sigaction(signal, &action, nullptr);
 }
 
+// A signal that the program was started with ignored stays so, as SIGHUP under nohup, or SIGINT from a script that runs
+// it in the background: whoever started it asked that it live on through them.
+void HandleUnlessIgnored(int signal) {
+    struct sigaction inherited {};
+    if (sigaction(signal, nullptr, &inherited) == 0 && inherited.sa_handler == SIG_IGN) return;
+    Handle(signal, RequestQuit);
+}
+
 }  // namespace
 
 void Install() {
     Handle(SIGTERM, RequestQuit);
-    Handle(SIGINT, RequestQuit);
-    Handle(SIGHUP, RequestQuit);
+    HandleUnlessIgnored(SIGINT);
+    HandleUnlessIgnored(SIGHUP);
     Handle(SIGPIPE, SIG_IGN);
     Handle(SIGXFSZ, SIG_IGN);
 }

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <system_error>
@@ -22,6 +23,20 @@ double SteadySeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+// Of the folder's path or of one of the folders on the way: making the folders only tells that the name is taken.
+std::optional<std::filesystem::path> LinkThatLeadsNowhere(const std::filesystem::path& folder) {
+    std::filesystem::path step;
+    for (const std::filesystem::path& part : folder) {
+        step /= part;
+        std::error_code error;
+        if (std::filesystem::is_symlink(std::filesystem::symlink_status(step, error)) &&
+            !std::filesystem::exists(step, error)) {
+            return step;
+        }
+    }
+    return std::nullopt;
+}
+
 std::filesystem::path OpenDataFolder(const WindowHost::Options& options) {
     std::filesystem::path folder = options.dataFolder;
     if (folder.empty()) {
@@ -32,6 +47,12 @@ std::filesystem::path OpenDataFolder(const WindowHost::Options& options) {
     }
     std::error_code error;
     std::filesystem::create_directories(folder, error);
+    if (const std::optional<std::filesystem::path> link = error ? LinkThatLeadsNowhere(folder) : std::nullopt) {
+        std::error_code unread;
+        throw std::runtime_error(
+            fmt::format("Cannot use {} as the data folder: {} is a link that leads nowhere (to {})", folder.string(),
+                        link->string(), std::filesystem::read_symlink(*link, unread).string()));
+    }
     if (error)
         throw std::runtime_error(fmt::format("Cannot use {} as the data folder: {}", folder.string(), error.message()));
     return std::filesystem::absolute(folder);
@@ -40,9 +61,9 @@ std::filesystem::path OpenDataFolder(const WindowHost::Options& options) {
 }  // namespace
 
 // A desktop game runs once per data folder: two copies would each write the save from what they hold in memory, and
-// the one to write last would undo the other's progress without a word. A folder that cannot be locked at all, as on
-// some network file systems, is used all the same, as it always was, but then nothing is swept, in case the writes
-// of another copy are under way.
+// the one to write last would undo the other's progress without a word. A folder that cannot be locked at all is used
+// all the same, as it always was, but the player is told, and nothing is swept, in case the writes of another copy are
+// under way.
 WindowHost::DataFolderClaim::DataFolderClaim(const std::filesystem::path& folder, const std::string& product)
     : lock(folder) {
     if (lock.IsHeldElsewhere()) {
@@ -52,10 +73,16 @@ WindowHost::DataFolderClaim::DataFolderClaim(const std::filesystem::path& folder
     if (lock.IsHeld()) {
         Files::RemoveLeftovers(folder);
     } else {
-        fmt::print(stderr,
-                   "Warning: The data folder {} cannot be locked ({}), so a second copy of {} would not be kept out.\n",
-                   folder.string(), lock.Error().message(), product);
+        const std::string warning =
+            fmt::format("The data folder {} cannot be locked ({}), so a second copy of {} would not be kept out.",
+                        folder.string(), lock.Error().message(), product);
+        fmt::print(stderr, "Warning: {}\n", warning);
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, product.c_str(), warning.c_str(), nullptr);
     }
+}
+
+void WindowHost::ShowFailure(const std::string& product, const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, product.c_str(), text.c_str(), nullptr);
 }
 
 WindowHost::WindowHost(const Options& options)

@@ -28,6 +28,10 @@ public:
     // no display or no OpenGL ES 3.
     explicit WindowHost(const Options& options);
 
+    // Shows the reason that the program cannot run in a box of its own, as a game started from a desktop has no
+    // terminal for its error output. Where there is no display it gives up at once.
+    static void ShowFailure(const std::string& product, const std::string& text);
+
     void Poll(HostFrame& frame) override;
     bool HasGraphics() const override { return true; }
     bool WantsFrameDrawn() const override { return true; }
@@ -43,6 +47,7 @@ public:
     // The services answer in-process, so there is always something to reach.
     bool IsOnline() const override { return true; }
     const std::filesystem::path& DataFolder() const override { return dataFolder; }
+    int DataFolderHandle() const override { return dataFolderClaim.Folder(); }
     void WriteLog(LogLevel level, std::string_view line) override;
     void OpenLink(const std::string& url) override;
     void SetClipboard(const std::string& text) override;
@@ -52,6 +57,9 @@ private:
     class DataFolderClaim {
     public:
         DataFolderClaim(const std::filesystem::path& folder, const std::string& product);
+
+        // The folder held, which every write of the run goes into, whatever is later put at its path.
+        int Folder() const { return lock.Folder(); }
 
     private:
         FolderLock lock;

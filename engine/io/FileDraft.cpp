@@ -50,7 +50,7 @@ FileDraft::FileDraft(const std::filesystem::path& target)
 
 FileDraft::~FileDraft() {
     if (descriptor >= 0) close(descriptor);
-    if (!temporary.empty()) unlinkat(folder.Handle(), temporary.c_str(), 0);
+    if (!temporary.empty()) folder.Discard(temporary);
 }
 
 void FileDraft::Append(std::string_view bytes) {
@@ -61,9 +61,8 @@ std::error_code FileDraft::Commit() {
     // The content must be on the disk before the name is, or a power cut could leave an empty file.
     Attempt(WriteStep::Sync, [this] { return fsync(descriptor) == 0; });
     Attempt(WriteStep::Close, [this] { return close(std::exchange(descriptor, -1)) == 0; });
-    // A rename puts the file in the place of whatever had the name, a link included, and never writes through it.
     Attempt(WriteStep::Rename, [this] {
-        const bool renamed = renameat(folder.Handle(), temporary.c_str(), folder.Handle(), name.c_str()) == 0;
+        const bool renamed = folder.Place(temporary, name);
         if (renamed) temporary.clear();
         return renamed;
     });

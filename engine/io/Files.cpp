@@ -21,9 +21,6 @@
 namespace Files {
 namespace {
 
-// Deep enough for every folder that the program makes, and a bound on a tree that someone else has made.
-constexpr int kDeepestLeftover = 8;
-
 struct BadDisk {
     std::optional<std::filesystem::path> unreadableFile, unremovableFile;
 };
@@ -131,34 +128,6 @@ std::pair<std::optional<std::filesystem::path>, std::error_code> Rename(const st
     return {file.parent_path() / *oldest, {}};
 }
 
-// Each folder is opened inside its parent without following a link, so that no folder of someone else's is emptied.
-void RemoveLeftoversIn(int folder, int depth) {
-    const int listed = dup(folder);
-    if (listed < 0) return;
-    const std::unique_ptr<DIR, int (*)(DIR*)> listing(fdopendir(listed), closedir);
-    if (!listing) {
-        close(listed);
-        return;
-    }
-    std::vector<std::string> leftovers, folders;
-    while (const dirent* entry = readdir(listing.get())) {
-        const std::string_view name = entry->d_name;
-        if (name == "." || name == "..") continue;
-        if (WriteFolder::IsTemporaryName(name)) {
-            leftovers.emplace_back(name);
-        } else if (entry->d_type == DT_DIR || entry->d_type == DT_UNKNOWN) {
-            folders.emplace_back(name);
-        }
-    }
-    // Removing a link removes the link alone.
-    for (const std::string& name : leftovers) unlinkat(folder, name.c_str(), 0);
-    if (depth == kDeepestLeftover) return;
-    for (const std::string& name : folders) {
-        const Descriptor inside(openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        if (inside.value >= 0) RemoveLeftoversIn(inside.value, depth + 1);
-    }
-}
-
 }  // namespace
 
 std::filesystem::path InDataFolder(const std::filesystem::path& relative) {
@@ -221,9 +190,25 @@ std::error_code Delete(const std::filesystem::path& file) {
 
 void FailRemovalsOf(std::optional<std::filesystem::path> file) { PerRun<BadDisk>().unremovableFile = std::move(file); }
 
+// Only the program's own folder of drafts is looked into, never through a link: nothing else of the data folder, nor of
+// any folder below it, is ever a leftover, whatever its name.
 void RemoveLeftovers(const std::filesystem::path& folder) {
-    const Descriptor root(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (root.value >= 0) RemoveLeftoversIn(root.value, 0);
+    const Descriptor drafts(
+        open((folder / WriteFolder::kDrafts).c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (drafts.value < 0) return;
+    const int listed = dup(drafts.value);
+    if (listed < 0) return;
+    const std::unique_ptr<DIR, int (*)(DIR*)> listing(fdopendir(listed), closedir);
+    if (!listing) {
+        close(listed);
+        return;
+    }
+    std::vector<std::string> leftovers;
+    while (const dirent* entry = readdir(listing.get())) {
+        if (WriteFolder::IsTemporaryName(entry->d_name)) leftovers.emplace_back(entry->d_name);
+    }
+    // Removing a link removes the link alone, and a folder is not removed at all.
+    for (const std::string& name : leftovers) unlinkat(drafts.value, name.c_str(), 0);
 }
 
 std::error_code Write(const std::filesystem::path& file, std::string_view content) {

@@ -62,10 +62,10 @@ std::error_code Delete(const std::filesystem::path& file);
 // called with nothing.
 void FailRemovalsOf(std::optional<std::filesystem::path> file);
 
-// Removes what writes that were cut short left anywhere below the folder: files under the temporary names that only
-// this program gives. The folder is taken as named, and no link below it is followed. It needs no run, as it comes
-// before anything else is written. Only a copy of the program that has the folder to itself may do this, as
-// the temporaries of another copy's writes are still in use.
+// Removes what writes that were cut short left in the data folder: the temporaries in the program's own folder for them
+// (WriteFolder::kDrafts), and nothing elsewhere. The folder is taken as named, and no link in it is followed. It needs
+// no run, as it comes before anything else is written. Only a copy of the program that has the folder to itself may do
+// this, as the temporaries of another copy's writes are still in use.
 void RemoveLeftovers(const std::filesystem::path& folder);
 
 // Replaces the file in one step, creating its folders: whatever fails and whenever the power goes, the file holds its

@@ -14,8 +14,8 @@ JournalFile::JournalFile(const std::filesystem::path& file) {
     const std::string name = file.filename();
     std::string made;
     descriptor = folder.CreateUnique(name, made);
-    if (descriptor >= 0 && renameat(folder.Handle(), made.c_str(), folder.Handle(), name.c_str()) != 0) {
-        unlinkat(folder.Handle(), made.c_str(), 0);
+    if (descriptor >= 0 && !folder.Place(made, name)) {
+        folder.Discard(made);
         close(descriptor);
         descriptor = -1;
     }

@@ -45,20 +45,44 @@ int OpenInside(int parent, const std::filesystem::path& name, WriteFolder::Missi
     return -1;
 }
 
+// The data folder that the host holds, or when it holds none, the one at its path.
+int OpenDataFolder(WriteFolder::Missing missing) {
+    const Host& host = Host::Current();
+    if (host.DataFolderHandle() >= 0) return fcntl(host.DataFolderHandle(), F_DUPFD_CLOEXEC, 0);
+    if (missing == WriteFolder::Missing::Make) {
+        std::error_code told = {};  // The open below tells the failure that matters.
+        std::filesystem::create_directories(host.DataFolder(), told);
+    }
+    return open(host.DataFolder().c_str(), kFolderFlags);
+}
+
 }  // namespace
 
 WriteFolder::WriteFolder(const std::filesystem::path& folder, Missing missing) {
     const std::filesystem::path named = folder.empty() ? "." : folder;
     const std::optional<std::filesystem::path> below = BelowDataFolder(named);
-    const std::filesystem::path root = below ? Host::Current().DataFolder() : named;
-    if (missing == Missing::Make) {
-        std::error_code told = {};  // The open below tells the failure that matters.
-        std::filesystem::create_directories(root, told);
+    if (below) {
+        handle = OpenDataFolder(missing);
+    } else {
+        if (missing == Missing::Make) {
+            std::error_code told = {};
+            std::filesystem::create_directories(named, told);
+        }
+        handle = open(named.c_str(), kFolderFlags);
     }
-    handle = open(root.c_str(), kFolderFlags);
     if (handle < 0) {
         error = LastError();
         return;
+    }
+    // Only a writer needs it, and only a writer makes it.
+    if (below && missing == Missing::Make) {
+        drafts = OpenInside(handle, std::string(kDrafts), Missing::Make);
+        if (drafts < 0) {
+            error = LastError();
+            return;
+        }
+    } else if (!below) {
+        drafts = handle;
     }
     for (const std::filesystem::path& step : below.value_or("")) {
         if (step == "." || step.empty()) continue;
@@ -71,20 +95,32 @@ WriteFolder::WriteFolder(const std::filesystem::path& folder, Missing missing) {
 }
 
 WriteFolder::~WriteFolder() {
+    if (drafts >= 0 && drafts != handle) close(drafts);
     if (handle >= 0) close(handle);
 }
 
 int WriteFolder::CreateUnique(const std::string& name, std::string& made) const {
+    if (drafts < 0) {
+        errno = EBADF;
+        return -1;
+    }
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         std::uint32_t random = 0;
         if (getrandom(&random, sizeof random, 0) != sizeof random) return -1;
         made = fmt::format("{}.{:0{}x}{}", name.substr(0, kLongestNamePart), random, kRandomDigits, kTemporaryEnd);
-        const int descriptor = openat(handle, made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        const int descriptor = openat(drafts, made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (descriptor >= 0 || errno != EEXIST) return descriptor;
     }
     errno = EEXIST;
     return -1;
 }
+
+// A rename puts the file in the place of whatever had the name, a link included, and never writes through it.
+bool WriteFolder::Place(const std::string& made, const std::string& name) const {
+    return renameat(drafts, made.c_str(), handle, name.c_str()) == 0;
+}
+
+void WriteFolder::Discard(const std::string& made) const { unlinkat(drafts, made.c_str(), 0); }
 
 bool WriteFolder::IsTemporaryName(std::string_view name) {
     if (!name.ends_with(kTemporaryEnd)) return false;

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "engine/host/TemporaryFolder.h"
 #include "tests/support/LoopbackServer.h"
@@ -35,6 +36,9 @@ std::filesystem::path ProgramFolder() { return std::filesystem::read_symlink("/p
 class Program {
 public:
     Program(std::string_view environment, std::string_view arguments, std::string_view before = "true") {
+        // The program keeps what it was started with ignored, and a test runner may have been started under nohup.
+        std::signal(SIGHUP, SIG_DFL);
+        std::signal(SIGINT, SIG_DFL);
         const auto program = ProgramFolder() / "tollmere";
         const std::string command = fmt::format(
             "cd '{}' && {} && echo $$ && exec env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER "
@@ -74,20 +78,31 @@ public:
         return name == std::string::npos || line.substr(name + 2, 1) == "Z";
     }
 
+    struct Dispositions {
+        std::uint64_t ignored = 0, caught = 0;
+
+        bool Ignores(int signal) const { return (ignored >> (signal - 1) & 1) != 0; }
+        bool Catches(int signal) const { return (caught >> (signal - 1) & 1) != 0; }
+    };
+    // What the process does with each signal now.
+    Dispositions Signals() const {
+        std::ifstream status(fmt::format("/proc/{}/status", id));
+        Dispositions dispositions;
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("SigIgn:")) dispositions.ignored = std::stoull(line.substr(7), nullptr, 16);
+            if (line.starts_with("SigCgt:")) dispositions.caught = std::stoull(line.substr(7), nullptr, 16);
+        }
+        return dispositions;
+    }
+
     // Whether the program itself runs, and meets the signals in its own way.
     bool HandlesSignals() const {
         std::error_code error;
         if (std::filesystem::read_symlink(fmt::format("/proc/{}/exe", id), error).filename() != "tollmere")
             return false;
-        std::ifstream status(fmt::format("/proc/{}/status", id));
-        std::uint64_t ignored = 0, caught = 0;
-        for (std::string line; std::getline(status, line);) {
-            if (line.starts_with("SigIgn:")) ignored = std::stoull(line.substr(7), nullptr, 16);
-            if (line.starts_with("SigCgt:")) caught = std::stoull(line.substr(7), nullptr, 16);
-        }
-        const auto has = [](std::uint64_t mask, int signal) { return (mask >> (signal - 1) & 1) != 0; };
-        return has(ignored, SIGPIPE) && has(ignored, SIGXFSZ) && has(caught, SIGTERM) && has(caught, SIGINT) &&
-               has(caught, SIGHUP);
+        const Dispositions now = Signals();
+        return now.Ignores(SIGPIPE) && now.Ignores(SIGXFSZ) && now.Catches(SIGTERM) && now.Catches(SIGINT) &&
+               now.Catches(SIGHUP);
     }
 
     // Waits for the end. Death by a signal is -1.
@@ -124,7 +139,7 @@ private:
 
 TEST(Program, BadInputEndsItWithOneClearLine) {
     const struct {
-        std::string environment, arguments, complaint;
+        std::string environment, arguments, complaint, before = "true";
     } cases[] = {
         {kUnseen, "--fly", "--fly"},
         {kUnseen, "--scene Ballroom", "Ballroom"},
@@ -134,12 +149,14 @@ TEST(Program, BadInputEndsItWithOneClearLine) {
         {kUnseen, "--seed many", "--seed"},
         {kUnseen, "--backend file:///etc", "--backend"},
         {kUnseen, "--data-dir /dev/null/saves", "data folder"},
+        {kUnseen, "--data-dir gone", "gone is a link that leads nowhere (to missing)", "ln -s missing gone"},
+        {kUnseen, "--data-dir gone/saves", "gone is a link that leads nowhere", "ln -s missing gone"},
         {"", "", "no display"},
         {std::string(kUnseen) + " MESA_GLES_VERSION_OVERRIDE=2.0", "", "OpenGL ES 3"},
     };
-    for (const auto& [environment, arguments, complaint] : cases) {
+    for (const auto& [environment, arguments, complaint, before] : cases) {
         SCOPED_TRACE(environment + " " + arguments);
-        Program program(environment, arguments);
+        Program program(environment, arguments, before);
         EXPECT_GT(program.ExitStatus(), 0);
         EXPECT_THAT(program.output, HasSubstr(complaint));
         EXPECT_EQ(std::ranges::count(program.output, '\n'), 1) << program.output;
@@ -188,6 +205,19 @@ TEST(Program, EndsCleanlyOnEachSignalThatAsksItToQuit) {
     }
 }
 
+// Under nohup, or run in the background by a script, it lives on through the signals that it was started with ignored.
+TEST(Program, KeepsTheSignalsThatItWasStartedWithIgnored) {
+    Program program(kUnseen, "--size 320x180 --data-dir saves", "trap '' HUP INT");
+    ASSERT_TRUE(program.ReadUntil(kStarted)) << program.output;
+    const Program::Dispositions now = program.Signals();
+    EXPECT_TRUE(now.Ignores(SIGHUP) && now.Ignores(SIGINT));
+    EXPECT_TRUE(now.Catches(SIGTERM));
+    program.Send(SIGHUP);
+    program.Send(SIGINT);
+    program.Terminate();
+    EXPECT_EQ(program.ExitStatus(), 0) << program.output;
+}
+
 // Two copies would each save what they hold in memory, and the last to write would undo the other's progress.
 TEST(Program, OneCopyAtATimeRunsOnADataFolderAndACrashFreesIt) {
     Program first(kUnseen, "--size 320x180 --data-dir saves");
@@ -195,7 +225,9 @@ TEST(Program, OneCopyAtATimeRunsOnADataFolderAndACrashFreesIt) {
     const std::string options = fmt::format("--size 320x180 --data-dir '{}'", data.string());
     ASSERT_TRUE(first.ReadUntil(kStarted));
     // As a write of the first copy's would be, while it is under way.
-    std::ofstream(data / "SaveData.sav.0123abcd.tmp") << "live";
+    const std::filesystem::path live = data / ".unfinished-writes" / "SaveData.sav.0123abcd.tmp";
+    std::ofstream(live) << "live";
+    ASSERT_TRUE(std::filesystem::exists(live));
     // Stopped, the first writes nothing meanwhile, and whatever changes is the second's doing.
     first.Send(SIGSTOP);
     const auto listing = [&data] {
@@ -228,7 +260,7 @@ TEST(Program, OneCopyAtATimeRunsOnADataFolderAndACrashFreesIt) {
     EXPECT_GT(refused.ExitStatus(), 0);
     EXPECT_THAT(refused.output, HasSubstr("is already running"));
     EXPECT_TRUE(running.ReadUntil(kStarted)) << running.output;
-    EXPECT_FALSE(std::filesystem::exists(data / "SaveData.sav.0123abcd.tmp"));
+    EXPECT_FALSE(std::filesystem::exists(live));
     running.Terminate();
     EXPECT_EQ(running.ExitStatus(), 0) << running.output;
 }
@@ -268,13 +300,14 @@ TEST(Program, WhatAKillInMidWriteLeftIsGoneAtTheNextStart) {
     server.Script("/comet-courier.mp4", {LoopbackServer::Reply::Held(std::string(1 << 16, 'v'))});
 
     Program first(kUnseen, "--size 320x180 --data-dir saves --backend " + server.Address());
-    const std::filesystem::path data = first.home.Path() / "saves", campaign = data / "doveduruv" / "1301";
+    const std::filesystem::path data = first.home.Path() / "saves", drafts = data / ".unfinished-writes";
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     std::optional<std::filesystem::path> partial;
     while (!partial && std::chrono::steady_clock::now() < deadline) {
         std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator(campaign, error)) {
-            if (entry.path().extension() == ".tmp" && entry.file_size(error) > 0) partial = entry.path();
+        for (const auto& entry : std::filesystem::directory_iterator(drafts, error)) {
+            if (entry.path().filename().string().starts_with("comet-courier.mp4.") && entry.file_size(error) > 0)
+                partial = entry.path();
         }
         std::this_thread::yield();
     }
@@ -289,6 +322,22 @@ TEST(Program, WhatAKillInMidWriteLeftIsGoneAtTheNextStart) {
     EXPECT_FALSE(std::filesystem::exists(*partial));
     second.Terminate();
     EXPECT_EQ(second.ExitStatus(), 0) << second.output;
+}
+
+// With the data folder at a home or a shared folder, the player's own files and another copy's data folder are in it.
+TEST(Program, APlayersFilesThatLookLikeLeftoversOutlastALaunch) {
+    const std::vector<std::string> theirs = {"photo.20270103.tmp", "holiday/IMG.20261224.tmp", "ledger.12345678.tmp",
+                                             "copy/.unfinished-writes/SaveData.sav.0123abcd.tmp"};
+    std::string before = "mkdir -p holiday copy/.unfinished-writes";
+    for (const std::string& name : theirs) before += fmt::format(" && echo mine > {}", name);
+    Program program(kUnseen, "--size 320x180 --data-dir .", before);
+    ASSERT_TRUE(program.ReadUntil(kStarted)) << program.output;
+    program.Terminate();
+    EXPECT_EQ(program.ExitStatus(), 0) << program.output;
+    for (const std::string& name : theirs) {
+        std::ifstream file(program.home.Path() / name);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "mine\n") << name;
+    }
 }
 
 TEST(Program, ALogThatNobodyReadsAnyMoreStopsNothing) {

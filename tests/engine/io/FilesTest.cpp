@@ -12,12 +12,19 @@
 #include "engine/io/Png.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/Sha256.h"
+#include "engine/io/WriteFolder.h"
 #include "tests/support/Rubbish.h"
 #include "tests/support/RunTest.h"
 
 namespace {
 
 using Storage = RunTest;
+
+// What a write in progress holds in the program's own folder for its temporaries.
+std::ptrdiff_t UnfinishedWrites() {
+    std::error_code error;
+    return std::distance(std::filesystem::directory_iterator(Files::InDataFolder(WriteFolder::kDrafts), error), {});
+}
 
 TEST_F(Storage, AFailedWriteIsReportedAndLeavesOneWholeFile) {
     using enum Files::WriteStep;
@@ -28,6 +35,7 @@ TEST_F(Storage, AFailedWriteIsReportedAndLeavesOneWholeFile) {
         EXPECT_TRUE(Files::Write(file, "new"));
         EXPECT_EQ(Files::Read(file), step == SyncFolder ? "new" : "old");
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
+        EXPECT_EQ(UnfinishedWrites(), 0);
     }
 }
 
@@ -88,7 +96,7 @@ TEST_F(Storage, TwoWritersOfOneFileNeverShareATemporary) {
     EXPECT_FALSE(second.Commit());
     EXPECT_FALSE(first.Commit());
     EXPECT_EQ(Files::Read(file), "first");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataFolder.Path()), {}), 1);
+    EXPECT_EQ(UnfinishedWrites(), 0);
 }
 
 TEST_F(Storage, AFolderIsNoFile) {
@@ -120,36 +128,83 @@ TEST_F(SharedDataFolder, AReadTakesNoMoreThanItsBoundAndSaysWhatItFound) {
     }
 }
 
-TEST_F(SharedDataFolder, LeftoversOfCutShortWritesGoAndNothingElseDoes) {
-    std::ofstream(elsewhere.Path() / "SaveData.sav.0123abcd.tmp") << "theirs";
-    const std::vector<std::filesystem::path> leftovers = {"SaveData.sav.0123abcd.tmp", "doveduruv/7/a.mp4.89abcdef.tmp",
-                                                          "Preferences.json.00000000.tmp"};
-    const std::vector<std::filesystem::path> kept = {
-        "SaveData.sav",  "notes.tmp",         "a.0123abc.tmp",     "SaveData.sav.0123ABCD.tmp",
-        ".01234567.tmp", "doveduruv/7/a.mp4", "a.0123abcd.tmp.old"};
+// A data folder may be a home or a shared folder, with files of the player's and the data folder of another copy in it.
+TEST_F(SharedDataFolder, OnlyTheTemporariesOfTheProgramsOwnCutShortWritesAreSwept) {
+    const std::filesystem::path drafts = WriteFolder::kDrafts;
+    const std::vector<std::filesystem::path> leftovers = {drafts / "SaveData.sav.0123abcd.tmp",
+                                                          drafts / "a.mp4.89abcdef.tmp"};
+    // Names like the temporaries' anywhere else, those that an earlier build left beside the files included, which
+    // cannot be told apart from the player's.
+    const std::vector<std::filesystem::path> kept = {"photo.20270103.tmp",
+                                                     "holiday/IMG.20261224.tmp",
+                                                     "ledger.12345678.tmp",
+                                                     "SaveData.sav.0123abcd.tmp",
+                                                     "doveduruv/7/a.mp4.89abcdef.tmp",
+                                                     "other/" / drafts / "SaveData.sav.01234567.tmp",
+                                                     drafts / "notes.tmp",
+                                                     "SaveData.sav"};
     for (const auto& name : leftovers) ASSERT_FALSE(Files::Write(Files::InDataFolder(name), "cut short"));
     for (const auto& name : kept) ASSERT_FALSE(Files::Write(Files::InDataFolder(name), "kept"));
-    // A link at a temporary's name goes, and what it leads to stays. A linked folder is not looked into.
-    Plant("Notifications.json.fedcba98.tmp", Precious());
-    Plant("linked", elsewhere.Path());
+    // A link at a temporary's name goes, and what it leads to stays.
+    Plant(drafts / "Notifications.json.fedcba98.tmp", Precious());
 
     Files::RemoveLeftovers(dataFolder.Path());
     for (const auto& name : leftovers) EXPECT_FALSE(std::filesystem::exists(Files::InDataFolder(name))) << name;
-    EXPECT_FALSE(std::filesystem::is_symlink(Files::InDataFolder("Notifications.json.fedcba98.tmp")));
+    EXPECT_FALSE(std::filesystem::is_symlink(Files::InDataFolder(drafts / "Notifications.json.fedcba98.tmp")));
     for (const auto& name : kept) EXPECT_EQ(Files::Read(Files::InDataFolder(name)), "kept") << name;
-    EXPECT_EQ(Files::Read(elsewhere.Path() / "SaveData.sav.0123abcd.tmp"), "theirs");
     EXPECT_EQ(Files::Read(Precious()), "mine");
+
+    // A folder of someone else's at the drafts' name is not looked into.
+    std::ofstream(elsewhere.Path() / "SaveData.sav.0123abcd.tmp") << "theirs";
+    std::filesystem::remove_all(Files::InDataFolder(drafts));
+    Plant(drafts, elsewhere.Path());
+    Files::RemoveLeftovers(dataFolder.Path());
+    EXPECT_EQ(Files::Read(elsewhere.Path() / "SaveData.sav.0123abcd.tmp"), "theirs");
 }
 
+// The player starts afresh by removing the data folder, and another copy of the game may then start on a new one at the
+// same path, while this copy still runs.
+TEST_F(Storage, NoWriteGoesIntoAFolderPutAtTheDataFoldersPathAfterItWasRemoved) {
+    const std::filesystem::path save = Files::InDataFolder("SaveData.sav");
+    ASSERT_FALSE(Files::Write(save, "this run's"));
+    std::filesystem::remove_all(dataFolder.Path());
+    std::filesystem::create_directory(dataFolder.Path());
+    std::ofstream(save) << "another copy's";
+
+    EXPECT_TRUE(Files::Write(save, "this run's, later"));
+    EXPECT_TRUE(Files::Write(Files::InDataFolder("doveduruv/7/a.mp4"), "video"));
+    EXPECT_FALSE(Files::Delete(save));
+    EXPECT_EQ(Files::Read(save), "another copy's");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataFolder.Path()), {}), 1);
+}
+
+// The second way is the one of a network file system, which refuses a lock on a folder.
 TEST_F(Storage, AFolderIsLockedByOneHolderAtATimeAndFreedWithIt) {
-    std::optional<FolderLock> first(std::in_place, dataFolder.Path());
-    EXPECT_TRUE(first->IsHeld());
-    const FolderLock second(dataFolder.Path());
-    EXPECT_FALSE(second.IsHeld());
-    EXPECT_TRUE(second.IsHeldElsewhere());
-    first.reset();
-    EXPECT_TRUE(FolderLock(dataFolder.Path()).IsHeld());
-    EXPECT_FALSE(FolderLock(dataFolder.Path() / "missing").IsHeldElsewhere());
+    for (const FolderLock::Way way : {FolderLock::Way::FolderFirst, FolderLock::Way::FileOnly}) {
+        std::optional<FolderLock> first(std::in_place, dataFolder.Path(), way);
+        EXPECT_TRUE(first->IsHeld());
+        const FolderLock second(dataFolder.Path(), way);
+        EXPECT_FALSE(second.IsHeld());
+        EXPECT_TRUE(second.IsHeldElsewhere());
+        first.reset();
+        EXPECT_TRUE(FolderLock(dataFolder.Path(), way).IsHeld());
+        EXPECT_FALSE(FolderLock(dataFolder.Path() / "missing", way).IsHeldElsewhere());
+    }
+}
+
+// Someone's link or pipe at the lock file's name leads the lock nowhere, and the folder is then said to be unlocked.
+TEST_F(SharedDataFolder, ALockFileThatIsNotAFileLeavesTheFolderUnlockedAndSaysSo) {
+    Plant(FolderLock::kFile, Precious());
+    const FolderLock linked(dataFolder.Path(), FolderLock::Way::FileOnly);
+    EXPECT_FALSE(linked.IsHeld());
+    EXPECT_FALSE(linked.IsHeldElsewhere());
+    EXPECT_TRUE(ElsewhereIsUntouched());
+
+    std::filesystem::remove(Files::InDataFolder(FolderLock::kFile));
+    ASSERT_EQ(mkfifo(Files::InDataFolder(FolderLock::kFile).c_str(), 0600), 0);
+    const FolderLock piped(dataFolder.Path(), FolderLock::Way::FileOnly);
+    EXPECT_FALSE(piped.IsHeld());
+    EXPECT_FALSE(piped.IsHeldElsewhere());
 }
 
 TEST_F(Storage, PreferencesOutlastTheRunWithoutBeingSaved) {
