@@ -23,8 +23,8 @@ float Interval() { return VT_RemoteConfig::InForce().GameplayAdInterval; }
 void AdIntervalManager::OnFirstFrame() { tempTimeInterval = Interval(); }
 
 void AdIntervalManager::OnFrame() {
-    // Paused whatever holds the game, not only by the panels that say so: the end of the onboarding and the cover under an
-    // app-open ad stop the count as well.
+    // Paused whatever holds the game, not only by the panels that say so: the end of the onboarding and the cover under
+    // an app-open ad stop the count as well.
     if (isAdShowing || isTesting || GameManager::Instance().CurrentGameState.IsPaused()) return;
     tempTimeInterval = std::max(tempTimeInterval - Time::Delta(), 0.f);
     adTimerText->SetText(fmt::format("{:.0f}", std::ceil(tempTimeInterval)));
