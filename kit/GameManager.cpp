@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "kit/LMFSettings.h"
 #include "kit/gameplay/LMF_GameController.h"
 #include "kit/save/SaveData.h"
@@ -10,6 +11,13 @@
 #include "mediation/Vantorra.h"
 
 using namespace TamselGames::Vantorra;
+
+RunState::operator GameState() const {
+    const bool isDecided = written == GameState::GameWin || written == GameState::GameLoose;
+    return !isDecided && Time::IsHeld() ? GameState::GamePaused : written;
+}
+
+bool RunState::IsPaused() const { return Time::IsHeld() || written == GameState::GamePaused; }
 
 // Nothing that runs here may read Instance, which would make a second one.
 GameManager::GameManager() {

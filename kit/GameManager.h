@@ -6,6 +6,25 @@
 
 class LMF_GameController;
 
+// The state of the running gameplay, as GameState names it. Whether the game is paused is not kept apart from the time
+// holds, which every pause and panel that stops the game takes and gives back on its own: while any of them stands, the
+// state reads GamePaused, whatever was written last, so a panel hidden over the pause leaves the game paused; once the
+// last is given back, it reads as last written. Writing GamePaused with no hold pauses the level mode's timer alone.
+class RunState {
+public:
+    RunState& operator=(GameState state) {
+        written = state;
+        return *this;
+    }
+    // A won or lost game reads as its outcome, held or not.
+    operator GameState() const;
+    // Whether the game's clocks must stand still: a hold stands or GamePaused was written, whatever the outcome.
+    bool IsPaused() const;
+
+private:
+    GameState written = GameState::None;
+};
+
 // The state of one run that all scenes share.
 class GameManager {
 public:
@@ -30,7 +49,7 @@ public:
     void DayComplete();
     // The index is from 1. With `active`, the player who was in play is switched off.
     void SwitchPlayer(int index, bool active);
-    // These two leave the time scale alone.
+    // These two leave the time scale alone. A resume leaves the game paused while anything else holds it.
     void PauseTimer() { CurrentGameState = GameState::GamePaused; }
     void ResumeTimer() { CurrentGameState = GameState::GameResumed; }
 
@@ -44,7 +63,7 @@ public:
     // What the loading screen loads.
     Scenes NextSceneToLoad = Scenes::SplashScreen;
     GameMode CurrentGameMode = GameMode::LevelMode;
-    GameState CurrentGameState = GameState::None;
+    RunState CurrentGameState;
 
 private:
     friend GameManager& PerRun<GameManager>();

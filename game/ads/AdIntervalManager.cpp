@@ -23,10 +23,9 @@ float Interval() { return VT_RemoteConfig::InForce().GameplayAdInterval; }
 void AdIntervalManager::OnFirstFrame() { tempTimeInterval = Interval(); }
 
 void AdIntervalManager::OnFrame() {
-    if (isAdShowing || isTesting || GameManager::Instance().CurrentGameState == GameState::GamePaused) return;
-    // Any panel that holds the game stops the count, not only the pause: a resume under the end of the onboarding sets
-    // the state going while that panel still holds.
-    if (Time::IsHeld()) return;
+    // Paused whatever holds the game, not only by the panels that say so: the end of the onboarding and the cover under
+    // an app-open ad stop the count as well.
+    if (isAdShowing || isTesting || GameManager::Instance().CurrentGameState.IsPaused()) return;
     tempTimeInterval = std::max(tempTimeInterval - Time::Delta(), 0.f);
     adTimerText->SetText(fmt::format("{:.0f}", std::ceil(tempTimeInterval)));
     const bool isNear = tempTimeInterval <= kNoticeSeconds;

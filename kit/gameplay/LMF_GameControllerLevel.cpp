@@ -103,7 +103,8 @@ void LMF_GameController::ShowBrief(std::string_view brief) {
 
 void LMF_GameController::GameTimer() {
     GameManager& game = GameManager::Instance();
-    if (game.CurrentGameState == GameState::GamePaused || game.CurrentGameState == GameState::GameLoose) return;
+    // Any hold counts as a pause, not only the panels that write one: the store and the results stop the clock too.
+    if (game.CurrentGameState.IsPaused() || game.CurrentGameState == GameState::GameLoose) return;
 
     const bool isRunning = LevelTime > 0 && game.Objectives > 0;
     if (isRunning) --LevelTime;

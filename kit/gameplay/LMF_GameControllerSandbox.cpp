@@ -23,6 +23,8 @@ void LMF_GameController::ActivateSandboxMode() {
 
 // The clock runs on past midnight: only DayComplete ends a day.
 void LMF_GameController::SandboxTimer() {
+    // Like the level timer, it stands still while anything holds the game.
+    if (GameManager::Instance().CurrentGameState.IsPaused()) return;
     SandboxData& clock = SandboxLevel;
     clock.totalGameSeconds += clock.secondsPerSecond;
     clock.seconds = clock.totalGameSeconds;

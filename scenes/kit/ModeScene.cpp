@@ -163,7 +163,7 @@ void ModeScene::AddTimerActions() const {
     const Ref<Object> run = actions.Owner().Children().back();
     // The dialogs stop the timer in the same way, but they slow the whole game too.
     Follow(
-        actions, [] { return GameManager::Instance().CurrentGameState == GameState::GamePaused && Time::Scale() >= 1; },
+        actions, [] { return GameManager::Instance().CurrentGameState.IsPaused() && !Time::IsHeld(); },
         [hold, run](bool isHeld) {
             Show(hold, !isHeld);
             Show(run, isHeld);

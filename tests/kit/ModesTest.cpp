@@ -1,10 +1,12 @@
 #include <set>
 
+#include "engine/core/EnumNames.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "kit/gameplay/LMF_GameController.h"
 #include "kit/save/LMF_SaveSystem.h"
+#include "kit/screens/LMF_GameSettings.h"
 #include "kit/tutorial/GameTutorial.h"
 #include "kit/tutorial/LMF_Demo.h"
 #include "kit/tutorial/LMF_PackagesManager.h"
@@ -261,6 +263,67 @@ TEST_F(Modes, TheSandboxGoesRoundItsClockAndItsTasksUntilTheDayIsEnded) {
     EXPECT_EQ(Clock(), "00:00");
     EXPECT_EQ(AdRequests(PlacementNames::LevelComplete), 2);
 }
+
+// The clock of each of the three modes: the level's and the survival game's seconds left, and the sandbox's day.
+class HeldModes : public Modes, public testing::WithParamInterface<GameMode> {
+protected:
+    double Clock() const {
+        return GetParam() == GameMode::SandboxMode ? controller->SandboxLevel.totalGameSeconds : controller->LevelTime;
+    }
+    // The settings panel, kept across scenes as the shell's is.
+    static LMF_GameSettings& AddSettings() {
+        Object& object = Object::Create("Settings");
+        auto& settings = object.Add<LMF_GameSettings>();
+        settings.SettingsPanel = object.AddChild("Panel");
+        return settings;
+    }
+};
+
+// Every way in which the game is held, as steps: each but the last leaves it held, and the last lets it run again.
+TEST_P(HeldModes, NoClockCountsWhileAnythingHoldsTheGameAndEveryClockOnceNothingDoes) {
+    LMF_GameSettings& settings = AddSettings();
+    // Stands for a holder that writes no state: the store, the tutorial's steps, the cover under an app-open ad.
+    TimeHold panel;
+    const auto pause = [&] { controller->PauseGame(); };
+    const auto resume = [&] { controller->ResumeGame(); };
+    const struct {
+        std::string_view way;
+        std::vector<std::function<void()>> steps;
+    } ways[] = {
+        {"the pause", {pause, resume}},
+        {"the settings, opened from the pause",
+         {pause, [&] { controller->OpenSettings(); }, [&] { settings.SaveSettings(); }, resume}},
+        {"a panel that writes no state",
+         {[&] { panel.Hold(LMFSettings::GetPauseTimeScale()); }, [&] { panel.Release(); }}},
+        {"a panel under a pause and its resume",
+         {[&] { panel.Hold(LMFSettings::GetPauseTimeScale()); }, pause, resume, [&] { panel.Release(); }}},
+        {"a pause over a panel, which resumes first",
+         {pause, [&] { panel.Hold(LMFSettings::GetPauseTimeScale()); }, resume, [&] { panel.Release(); }}},
+        {"the timer's own pause", {[] { Game().PauseTimer(); }, [] { Game().ResumeTimer(); }}},
+    };
+    host->frameSeconds = 0.25;
+    Begin(GetParam());
+    for (const auto& [way, steps] : ways) {
+        for (std::size_t step = 0; step < steps.size(); ++step) {
+            SCOPED_TRACE(fmt::format("{}, step {}", way, step + 1));
+            const double before = Clock();
+            steps[step]();
+            if (step + 1 < steps.size()) {
+                RunFor(300);
+                EXPECT_EQ(Clock(), before);
+                EXPECT_EQ(Game().CurrentGameState, GameState::GamePaused);
+            } else {
+                RunFor(2.5);
+                EXPECT_NE(Clock(), before);
+                EXPECT_NE(Game().CurrentGameState, GameState::GamePaused);
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, HeldModes,
+                         testing::Values(GameMode::LevelMode, GameMode::SurvivalMode, GameMode::SandboxMode),
+                         [](const auto& mode) { return std::string(NameOf(mode.param)); });
 
 TEST_F(Modes, ASandboxWithoutTasksOrItsPlayerLogsThemAndRuns) {
     controller->SandboxLevel.TaskData.clear();

@@ -1,6 +1,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/ui/ChildPlacer.h"
+#include "engine/ui/Label.h"
 #include "kit/gameplay/LMF_GameController.h"
 #include "kit/save/LMF_SaveSystem.h"
 #include "kit/save/SaveData.h"
@@ -78,6 +79,51 @@ TEST_F(KitModes, ALevelIsLostByTheTimerAndTriedAgain) {
     Tap({"Leave"});
     AwaitScene("LevelSelection");
     EXPECT_EQ(Highlighted(), "9");
+}
+
+// No dialog over a level or a sandbox day lets its clock go on, and the clock goes on once the last of them has closed.
+// Each way is its steps, all of which leave the clock held, and the control that lets it go.
+TEST_F(KitModes, TheClocksOfTheKitsModesStandStillUnderEveryDialog) {
+    struct Way {
+        std::string_view way;
+        std::vector<std::string_view> steps;
+        std::string_view letGo;
+    };
+    const Way pause{"the pause", {"Pause"}, "Resume"},
+        settings{"the settings, opened from the pause", {"Pause", "Settings", "Close"}, "Resume"};
+    const struct {
+        std::function<void()> begin;
+        std::vector<Way> ways;
+    } modes[] = {
+        {[&] {
+             LaunchWithLevelsOpen(9);
+             Tap({"Play", "Start"});
+         },
+         {pause, settings, {"the timer's own hold", {"Hold"}, "Run"}}},
+        {[&] {
+             Launch("KitSandbox");
+             Tap({"Start"});
+         },
+         {pause, settings, {"the next task's brief", {"Complete"}, "Start"}}},
+    };
+    const auto clock = [] { return FindComponent<LMF_GameController>()->Interface.TimerText->Text(); };
+    for (const auto& [begin, ways] : modes) {
+        begin();
+        for (const auto& [way, steps, letGo] : ways) {
+            for (std::size_t step = 0; step < steps.size(); ++step) {
+                SCOPED_TRACE(fmt::format("{} in {}, step {}", way, SceneManager::ActiveName(), step + 1));
+                player.Tap(steps[step]);
+                const std::string shown = clock();
+                RunFor(300);
+                EXPECT_EQ(clock(), shown);
+            }
+            SCOPED_TRACE(fmt::format("{} in {}, let go", way, SceneManager::ActiveName()));
+            const std::string shown = clock();
+            player.Tap(letGo);
+            RunFor(2);
+            EXPECT_NE(clock(), shown);
+        }
+    }
 }
 
 TEST_F(KitModes, TheLastLevelCompletesTheGame) {

@@ -3,6 +3,7 @@
 #include "game/ads/AdIntervalManager.h"
 #include "game/player/InteractionHandler.h"
 #include "game/tools/XrayActionHandler.h"
+#include "kit/GameManager.h"
 #include "kit/gameplay/LMF_GameController.h"
 #include "tests/scenes/DeskTest.h"
 
@@ -13,6 +14,7 @@ class Panels : public DeskTest {
 protected:
     static Vec3 Feet() { return FindNamed("Player")->Position(); }
     static std::string Countdown() { return FindComponent<AdIntervalManager>()->adTimerText->Text(); }
+    static bool ReadsAsPaused() { return GameManager::Instance().CurrentGameState == GameState::GamePaused; }
 
     // Every action of the player, by its key, as a player who has not noticed the panel would.
     void TryEveryAction() {
@@ -65,6 +67,46 @@ TEST_F(Panels, NoActionReachesTheWorldBehindAPanel) {
             EXPECT_EQ(Line().AwaitingDecision(), Ref<Object>(guest->Owner()));
             EXPECT_THAT(InHand(), testing::IsEmpty());
         }
+    }
+}
+
+// Whatever holds the game, it reads as paused, and neither the interval ad's countdown nor the line goes on under it;
+// once nothing holds it, both do. Each way is its steps: all of them leave the game held, and letting go ends the hold.
+TEST_F(Panels, WhateverHoldsTheGameReadsAsAPauseAndNothingCountsUnderIt) {
+    const auto tap = [&](std::string_view control) { return [this, control] { player.Tap(control); }; };
+    const auto esc = [&] { player.Press(Key::Escape); };
+    const struct {
+        std::string_view way;
+        std::vector<std::function<void()>> steps;
+        std::function<void()> letGo;
+    } ways[] = {
+        {"the pause, by Esc", {esc}, esc},
+        {"the settings, opened from the pause", {tap("Pause"), tap("Settings"), tap("Close")}, tap("Resume")},
+        // It cannot be closed, and the pause cannot be reached over it, so it comes last.
+        {"the failed shift", {[] { FindComponent<LMF_GameController>()->ShowLevelFailed(); }}, nullptr},
+    };
+    BeginShift(GameMode::ChallengingMode);
+    for (const auto& [way, steps, letGo] : ways) {
+        player.AwaitGuest();
+        player.Refuse();
+        for (std::size_t step = 0; step < steps.size(); ++step) {
+            SCOPED_TRACE(fmt::format("{}, step {}", way, step + 1));
+            const std::string countdown = Countdown();
+            steps[step]();
+            RunFor(60);
+            EXPECT_TRUE(ReadsAsPaused());
+            EXPECT_EQ(Countdown(), countdown);
+            EXPECT_FALSE(Line().AwaitingDecision()) << "The next guest came up to the desk.";
+        }
+        if (!letGo) break;
+
+        SCOPED_TRACE(fmt::format("{}, let go", way));
+        const std::string countdown = Countdown();
+        letGo();
+        RunFor(2);
+        EXPECT_FALSE(ReadsAsPaused());
+        EXPECT_NE(Countdown(), countdown);
+        EXPECT_TRUE(Eventually([] { return static_cast<bool>(Line().AwaitingDecision()); }, 30));
     }
 }
 
@@ -150,6 +192,7 @@ TEST_F(Panels, AResumeOverTheEndOfTheOnboardingLetsNoTimeLoose) {
         RunFor(130);
         EXPECT_TRUE(IsShown("Start the shift"));
         EXPECT_LT(Time::Scale(), 1);
+        EXPECT_TRUE(ReadsAsPaused());
         EXPECT_EQ(Countdown(), countdown);
         EXPECT_EQ(TimesLogged("Showing ad now."), adsAskedFor);
         EXPECT_FALSE(IsShown("CloseAd"));
@@ -160,6 +203,7 @@ TEST_F(Panels, AResumeOverTheEndOfTheOnboardingLetsNoTimeLoose) {
     AwaitScene("GamePlay");
     player.AwaitGuest();
     EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(ReadsAsPaused());
 }
 
 }  // namespace
