@@ -319,11 +319,19 @@ TEST_F(Menus, OneTunePlaysAtATimeFromTheMenusThroughTheShiftAndBack) {
     listen(8);
     EXPECT_EQ(tunes(), 1);
 
-    player.Tap("Pause");
-    if (Eventually([] { return IsShown("CloseAd"); }, 3)) player.CloseAd();
+    // The pause and its settings pause the music, and it goes on once the game runs again.
+    const auto pause = [&] {
+        player.Tap("Pause");
+        if (Eventually([] { return IsShown("CloseAd"); }, 3)) player.CloseAd();
+    };
+    pause();
     TapEach({"Settings", "Close"});
     listen(3);
+    EXPECT_EQ(tunes(), 0);
+    player.Tap("Resume");
+    listen(3);
     EXPECT_EQ(tunes(), 1);
+    pause();
     player.Tap("Main menu");
     AwaitScene("MainMenu");
     listen(3);
