@@ -47,11 +47,17 @@ void AddChoices(Object& card, Object& screen, const std::vector<Choice>& choices
         Button& button = Pill(row.Owner(), choice.caption, {0, kChoiceHeight}, isMain ? kAccent : Rgb(0xd0dcf5),
                               isMain ? kPaper : kAccent);
         RectOf(button).grow = 1;
-        button.onClick.Wire([screen = Ref(screen), onChosen = choice.onChosen] {
+        button.onClick.Wire([screen = Ref(screen), card = Ref(card), onChosen = choice.onChosen] {
             // Two fingers can lift in one frame, and only the first may choose.
-            if (!screen->IsActiveSelf()) return;
-            Close(*screen);
-            if (onChosen) Application::Post(onChosen);
+            if (!card->IsActiveSelf()) return;
+            // The card goes at once, but the dimmed screen stands until the answer has been given: the dialog that the
+            // answer may open then takes its place in the same frame, and no frame in between lets the pointer reach
+            // the game's controls, hover included.
+            card->SetActive(false);
+            Application::Post([screen, onChosen] {
+                if (onChosen) onChosen();
+                if (screen) Close(*screen);
+            });
         });
     }
 }

@@ -50,8 +50,9 @@ struct Dialog {
     std::vector<Choice> choices;
 };
 
-// Shows a card over a dimmed screen that takes all pointers. A choice closes it, and is reported at the start of the
-// next frame. A dialog waits until those before it have closed. Returns the card, a column to which more can be added.
+// Shows a card over a dimmed screen that takes all pointers. A choice takes the card away, and is reported at the start
+// of the next frame, when the screen closes. A dialog waits until those before it have closed. Returns the card, a
+// column to which more can be added.
 Object& Show(const Dialog& dialog);
 
 }  // namespace platform::SystemUi

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Math.h"
 #include "engine/core/PerRun.h"
+#include "engine/core/Time.h"
 #include "engine/host/Host.h"
 
 namespace {
@@ -42,12 +43,15 @@ void AudioMixer::Advance(double realSeconds) {
 
 void AudioMixer::SendChanges(bool appSilenced) {
     silenced = appSilenced;
+    held = Time::IsHeld();
     for (Voice& voice : voices) {
         if (const VoiceState state = StateOf(voice); state != voice.sent) Output().Change(voice.id, voice.sent = state);
     }
 }
 
 void AudioMixer::Start(AudioSource& source, const AudioClipPtr& clip, bool oneShot) {
+    // A sound of the world that begins under a pause waits for the game, as one that began before it does.
+    held = Time::IsHeld();
     const bool loop = source.loop && !oneShot;
     Voice voice{VoiceId{++voicesStarted}, source, loop ? INFINITY : clip->seconds, oneShot};
     voice.sent = StateOf(voice);
@@ -76,7 +80,8 @@ bool AudioMixer::IsPlaying(const AudioSource& source) const {
 VoiceState AudioMixer::StateOf(const Voice& voice) const {
     const AudioSource& source = *voice.source;
     const float groupGain = GainOf(decibels[static_cast<std::size_t>(source.group)]);
-    return {Clamp01(source.volume) * groupGain, voice.paused || paused || silenced};
+    const bool waitsForGame = held && source.owner == AudioOwner::World;
+    return {Clamp01(source.volume) * groupGain, voice.paused || paused || silenced || waitsForGame};
 }
 
 bool AudioMixer::Voice::IsOf(const AudioSource& other) const { return source.GetHandle() == other.GetHandle(); }

@@ -13,8 +13,14 @@ class AudioSource;
 
 enum class AudioGroup { Music, Effects };
 
+// Whose sound a source plays. The world's hold still while the game is held, by a pause or by a panel that stops play,
+// and go on from where they were once it runs again. The shell's, its music and the sounds of its menus and panels,
+// play on: the shell pauses its music itself.
+enum class AudioOwner { World, Shell };
+
 // The run's mixer: every sound passes through one of its two groups. It follows what is playing on the real clock,
-// which stands still for sounds while the game is suspended or in the background.
+// which stands still for sounds while the game is suspended or in the background, and for the world's while the game is
+// held.
 class AudioMixer {
 public:
     static constexpr float kSilentDecibels = -80;
@@ -55,5 +61,5 @@ private:
     std::vector<Voice> voices;
     std::array<float, 2> decibels{};
     std::uint64_t voicesStarted = 0;
-    bool paused = false, silenced = false;
+    bool paused = false, silenced = false, held = false;
 };

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
 void AudioSource::Play() {
+    paused = false;
     AudioMixer::Current().Stop(*this, false);
     if (clip && IsActiveAndEnabled()) AudioMixer::Current().Start(*this, clip, false);
 }
@@ -9,11 +10,20 @@ void AudioSource::PlayOneShot(const AudioClipPtr& sound) {
     if (sound && IsActiveAndEnabled()) AudioMixer::Current().Start(*this, sound, true);
 }
 
-void AudioSource::Stop() { AudioMixer::Current().Stop(*this, true); }
+void AudioSource::Stop() {
+    paused = false;
+    AudioMixer::Current().Stop(*this, true);
+}
 
-void AudioSource::Pause() { AudioMixer::Current().Pause(*this, true); }
+void AudioSource::Pause() {
+    paused = true;
+    AudioMixer::Current().Pause(*this, true);
+}
 
-void AudioSource::UnPause() { AudioMixer::Current().Pause(*this, false); }
+void AudioSource::UnPause() {
+    paused = false;
+    AudioMixer::Current().Pause(*this, false);
+}
 
 bool AudioSource::IsPlaying() const { return AudioMixer::Current().IsPlaying(*this); }
 

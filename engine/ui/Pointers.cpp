@@ -40,9 +40,8 @@ bool IsWithinReach(const Ref<Component>& handler) {
 
 void Pointers::Deliver() {
     DropWhatIsGone();
-    bool mouseMoved = false;
     for (const PointerEvent& event : Input::PointerEvents()) {
-        mouseMoved |= event.pointer == PointerEvent::kMouse;
+        hasMouse |= event.pointer == PointerEvent::kMouse;
         Press* press = Find(event.pointer);
         if (event.phase == PointerEvent::Phase::Down) {
             Up(event.pointer, event.position, false);
@@ -53,7 +52,9 @@ void Pointers::Deliver() {
             Up(event.pointer, event.position, HandlerAt(event.position) == press->handler);
         }
     }
-    if (mouseMoved && !Find(PointerEvent::kMouse)) Hover(HandlerAt(Input::MousePosition()));
+    // Looked for in every frame, not only as the mouse moves: a panel that opens over a resting mouse takes its hover
+    // from what is beneath, and one that closes gives it back.
+    if (hasMouse && !Find(PointerEvent::kMouse)) Hover(HandlerAt(Input::MousePosition()));
 
     if (Input::Wheel() == 0) return;
     const Ref<Object> underMouse = Ui::Raycast(Input::MousePosition());

@@ -27,4 +27,6 @@ private:
 
     std::vector<Press> presses;
     Ref<Component> hovered;
+    // Only a mouse hovers, and a screen that is only touched has none.
+    bool hasMouse = false;
 };

@@ -9,6 +9,7 @@ void MusicTrackHandler::PlayRandomTrack() {
     audioSource->Play();
 }
 
+// A paused track has not ended: the next one waits until it has.
 void MusicTrackHandler::OnFrame() {
-    if (audioSource && !audioSource->IsPlaying()) PlayRandomTrack();
+    if (audioSource && !audioSource->IsPlaying() && !audioSource->IsPaused()) PlayRandomTrack();
 }

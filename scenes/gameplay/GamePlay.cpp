@@ -66,15 +66,19 @@ Stage SetStage() {
 }
 
 // The shift has tunes of its own, and one tune plays at a time. The kit's gameplay loop, which the loading screen fades
-// over to and the kit's controller starts again, is stopped in the frame that it sounds, whenever that is.
+// over to and the kit's controller starts again, is stopped in the frame that it sounds, whenever that is. The shell
+// pauses its music under the pause and the settings, and the shift's tunes, being the music here, pause with it.
 void BuildMusic() {
     Object& music = Object::Create("Music");
     auto& tracks = music.Add<MusicTrackHandler>();
-    tracks.audioSource = music.Add<AudioSource>(nullptr, AudioGroup::Music);
+    tracks.audioSource = music.Add<AudioSource>(nullptr, AudioGroup::Music, AudioOwner::Shell);
     tracks.musicTracks = {art::ClipOf(art::Sound::ShiftSwing), art::ClipOf(art::Sound::ShiftBossa)};
-    EveryFrame(music, [] {
+    EveryFrame(music, [tune = tracks.audioSource] {
         const Ref<LMF_SFXController> kit = LMF_SFXController::Instance();
-        if (kit && kit->BGAudioSource && kit->BGAudioSource->IsPlaying()) kit->StopMusicLoop();
+        if (!kit || !kit->BGAudioSource) return;
+        if (kit->BGAudioSource->IsPlaying()) kit->StopMusicLoop();
+        if (kit->BGAudioSource->IsPaused() == tune->IsPaused()) return;
+        kit->BGAudioSource->IsPaused() ? tune->Pause() : tune->UnPause();
     });
 }
 

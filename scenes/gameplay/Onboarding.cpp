@@ -179,7 +179,8 @@ Object& AddEnd(Object& screen, OnBoardingManager& onboarding) {
     const Dialog dialog =
         Modal(screen, "Onboarding end", "You are hired!", {.width = 500, .closable = false, .icon = Icon("star")});
     dialog.root.Add<PauseOnPanelHandler>();
-    dialog.root.Add<AudioSource>(art::ClipOf(art::Sound::LevelComplete)).playWhenShown = true;
+    dialog.root.Add<AudioSource>(art::ClipOf(art::Sound::LevelComplete), AudioGroup::Effects, AudioOwner::Shell)
+        .playWhenShown = true;
     Text(dialog.body, "Each guest whom you admit with no rule broken earns you 100 coins.");
     // A moment late, so that a press meant for the game does not skip this.
     const auto place = Area(dialog.body, "Button place", {0, kFinger});

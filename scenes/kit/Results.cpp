@@ -50,7 +50,9 @@ void AddRewardsPanel(const ModeScene& scene) {
     ground.borderColor = kGold;
     ground.shadow = {kGold.WithAlpha(0.4f), {}, 28};
     PopIn(strip);
-    strip.Owner().Add<AudioSource>(art::ClipOf(art::Sound::Coins)).playWhenShown = true;
+    strip.Owner()
+        .Add<AudioSource>(art::ClipOf(art::Sound::Coins), AudioGroup::Effects, AudioOwner::Shell)
+        .playWhenShown = true;
 
     GamePlayUI& ui = scene.controller.Interface;
     ui.RewardsPanel = strip;

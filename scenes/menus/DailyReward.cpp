@@ -128,7 +128,7 @@ void BringDailyReward() {
                               Gems(60, Heap::Chest)};
     system.showDummyRewardImage = false;
     system.rewardTemplate = TileTemplate(screen);
-    system.aSource = screen.Add<AudioSource>();
+    system.aSource = screen.Add<AudioSource>(nullptr, AudioGroup::Effects, AudioOwner::Shell);
     system.buttonSFX = art::ClipOf(art::Sound::Button);
     system.claimSFX = art::ClipOf(art::Sound::Reward);
     AddRewardPanel(screen, system);

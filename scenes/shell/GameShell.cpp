@@ -21,7 +21,8 @@ void AddWayOut(Object& body, LMF_GameController& controller, std::string_view ca
 
 Dialog LevelFailedDialog(Object& screen, LMF_GameController& controller) {
     const Dialog dialog = Modal(screen, "LevelFailed", "Shift failed", {.width = kDialogWidth, .closable = false});
-    dialog.root.Add<AudioSource>(art::ClipOf(art::Sound::LevelFailed)).playWhenShown = true;
+    dialog.root.Add<AudioSource>(art::ClipOf(art::Sound::LevelFailed), AudioGroup::Effects, AudioOwner::Shell)
+        .playWhenShown = true;
     dialog.body->spacing = kButtonGap;
 
     const auto verdict = Card(dialog.body).Named("Verdict");

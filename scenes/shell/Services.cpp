@@ -29,9 +29,9 @@ void BuildAudioController() {
     audio.CountDown = ClipOf(Sound::CountDown);
     audio.ButtonPress = ClipOf(Sound::Button);
     audio.VirtualItemPurchase = ClipOf(Sound::Purchase);
-    audio.BGAudioSource = object.Add<AudioSource>(nullptr, AudioGroup::Music);
+    audio.BGAudioSource = object.Add<AudioSource>(nullptr, AudioGroup::Music, AudioOwner::Shell);
     audio.BGAudioSource->loop = true;
-    audio.SFXAudioSource = object.Add<AudioSource>();
+    audio.SFXAudioSource = object.Add<AudioSource>(nullptr, AudioGroup::Effects, AudioOwner::Shell);
 }
 
 void AddSwitches(Object& body, LMF_GameSettings& settings) {

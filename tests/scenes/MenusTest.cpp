@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/io/Files.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/ads/AdIntervalManager.h"
 #include "game/guests/NpcHotelViolationsHandler.h"
@@ -14,6 +15,7 @@
 #include "kit/save/LMF_SaveSystem.h"
 #include "kit/save/SaveData.h"
 #include "kit/screens/LMF_LoadingScreen.h"
+#include "kit/store/LMF_StoreButton.h"
 #include "mediation/VantorraEvents.h"
 #include "platform/backend/BuiltInBackend.h"
 #include "platform/consent/ConsentStandIn.h"
@@ -300,6 +302,69 @@ TEST_F(Menus, TheMenusButtonsReachThePlatformAndTheKeyboardLeaves) {
 }
 
 // The kit's gameplay loop, which the loading screen fades over to, gives way to the shift's own tunes.
+// A dialog takes every pointer over it: the store's cards beneath neither swell under the mouse nor sink under a
+// finger, whether the dialog came up over a resting mouse or took the place of another.
+TEST_F(Menus, NothingUnderTheStoresDialogsAnswersThePointer) {
+    using Phase = PointerEvent::Phase;
+    const auto moveMouseTo = [&](Vec2 point) {
+        host->Send(PointerEvent{Phase::Move, point});
+        Step();
+    };
+    const struct {
+        std::string_view dialog;
+        std::function<void()> open;
+    } dialogs[] = {
+        {"the confirmation, tapped with a finger while the mouse rests on the card",
+         [&] {
+             moveMouseTo(*Reachable("Cufflinks"));
+             player.hands = Player::Hands::Touch;
+             player.Tap("Cufflinks");
+         }},
+        {"the purchase, clicked where a card lies beneath",
+         [&] {
+             player.hands = Player::Hands::KeyboardAndMouse;
+             player.Tap("Cufflinks");
+             player.Tap("Purchase");
+         }},
+    };
+    LaunchAndClaim();
+    player.Tap("Store");
+    std::vector<Ref<Control>> cards;
+    FindObject([&](const Object& object) {
+        if (object.Get<LMF_StoreButton>() && object.IsActive()) cards.emplace_back(object.Get<Button>());
+        return false;
+    });
+    ASSERT_EQ(cards.size(), 6);
+    const auto expectAllAtRest = [&](std::string_view after) {
+        for (const Ref<Control>& card : cards) EXPECT_EQ(card->Emphasis(), 0) << card->Owner().name << " " << after;
+    };
+    for (const auto& [dialog, open] : dialogs) {
+        SCOPED_TRACE(dialog);
+        Record().Coins = 1000;
+        open();
+        // The card that was tapped only comes back up from the press.
+        for (int frame = 0; frame < 10; ++frame) {
+            Step();
+            for (const Ref<Control>& card : cards) EXPECT_LE(card->Emphasis(), 0) << card->Owner().name;
+        }
+        expectAllAtRest("as the dialog came");
+        for (const Ref<Control>& card : cards) {
+            const Rect rect = PlacementOf(card->Owner()).ScreenRect();
+            moveMouseTo(rect.Center());
+            moveMouseTo(glm::mix(rect.min, rect.max, Vec2(0.8f)));
+            expectAllAtRest("under the mouse");
+            for (const Phase phase : {Phase::Down, Phase::Move}) host->Send(PointerEvent{phase, rect.Center(), 0});
+            RunFor(0.2);
+            expectAllAtRest("under a finger");
+            host->Send(PointerEvent{Phase::Up, rect.Center(), 0});
+            Step();
+        }
+        EXPECT_TRUE(IsShown("Alert"));
+        player.Tap(IsShown("Purchase") ? "Cancel" : "Ok");
+    }
+    EXPECT_EQ(Record().Coins, 900);
+}
+
 TEST_F(Menus, OneTunePlaysAtATimeFromTheMenusThroughTheShiftAndBack) {
     LaunchAndClaim();
     const auto tunes = [this] {
@@ -319,11 +384,19 @@ TEST_F(Menus, OneTunePlaysAtATimeFromTheMenusThroughTheShiftAndBack) {
     listen(8);
     EXPECT_EQ(tunes(), 1);
 
-    player.Tap("Pause");
-    if (Eventually([] { return IsShown("CloseAd"); }, 3)) player.CloseAd();
+    // The pause and its settings pause the music, and it goes on once the game runs again.
+    const auto pause = [&] {
+        player.Tap("Pause");
+        if (Eventually([] { return IsShown("CloseAd"); }, 3)) player.CloseAd();
+    };
+    pause();
     TapEach({"Settings", "Close"});
     listen(3);
+    EXPECT_EQ(tunes(), 0);
+    player.Tap("Resume");
+    listen(3);
     EXPECT_EQ(tunes(), 1);
+    pause();
     player.Tap("Main menu");
     AwaitScene("MainMenu");
     listen(3);

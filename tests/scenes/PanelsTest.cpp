@@ -1,7 +1,9 @@
 #include "engine/core/Time.h"
 #include "engine/io/Files.h"
+#include "engine/render/Camera.h"
 #include "game/ads/AdIntervalManager.h"
 #include "game/player/InteractionHandler.h"
+#include "game/tools/BeeSwarmManager.h"
 #include "game/tools/XrayActionHandler.h"
 #include "kit/GameManager.h"
 #include "kit/gameplay/LMF_GameController.h"
@@ -23,6 +25,20 @@ protected:
         player.Hold(Key::W, 0.5);
         RunFor(1);
     }
+    // Of the ones that are playing, those that are also heard.
+    std::vector<std::string> Heard(const std::vector<std::string>& sounds) const {
+        std::vector<std::string> heard;
+        std::ranges::copy_if(sounds, std::back_inserter(heard),
+                             [this](const std::string& sound) { return IsAudible(sound); });
+        return heard;
+    }
+    std::string Tune() const {
+        for (const std::string& sound : host->sounds.Audible()) {
+            if (sound.starts_with("Shift")) return sound;
+        }
+        return "";
+    }
+
     // Refuses every guest until the onboarding's end panel stands.
     void RefuseUntilTheEnd() {
         player.FocusOn("Refuse");
@@ -107,6 +123,69 @@ TEST_F(Panels, WhateverHoldsTheGameReadsAsAPauseAndNothingCountsUnderIt) {
         EXPECT_FALSE(ReadsAsPaused());
         EXPECT_NE(Countdown(), countdown);
         EXPECT_TRUE(Eventually([] { return static_cast<bool>(Line().AwaitingDecision()); }, 30));
+    }
+}
+
+// The hiss of the spray and the buzz of the bees stand still under a panel that holds the game, while the panel's own
+// sounds play, and go on from where they were once the game runs again. The music keeps the shell's own rule: the pause
+// and its settings pause it, and a failed shift leaves it be.
+TEST_F(Panels, TheWorldsSoundsHoldStillUnderAPanelAndGoOnAfterIt) {
+    const std::vector<std::string> loops = {"SprayLoop", "BeeBuzzLoop"};
+    const struct {
+        std::string_view panel;
+        std::function<void()> open;
+        std::vector<std::string> ownSounds;
+        bool pausesTheMusic;
+        std::function<void()> close;
+    } panels[] = {
+        {"the pause, by its control", [&] { player.Tap("Pause"); }, {"Button"}, true, [&] { player.Tap("Resume"); }},
+        {"the pause's settings",
+         [&] {
+             player.Press(Key::Escape);
+             player.Tap("Settings");
+             // Off and on again.
+             for (int tap = 0; tap < 2; ++tap) player.Tap("Music");
+         },
+         {"Button"},
+         true,
+         [&] {
+             player.Tap("Close");
+             player.Press(Key::Escape);
+         }},
+        // It cannot be closed, so it comes last.
+        {"the failed shift",
+         [] { FindComponent<LMF_GameController>()->ShowLevelFailed(); },
+         {"LevelFailed"},
+         false,
+         nullptr},
+    };
+    BeginShift(GameMode::ChallengingMode);
+    const Guest guest = player.AwaitGuest();
+    player.InteractWith("Spray");
+    player.AimAt(Camera::Main()->Owner().Position() - kRight);
+    player.Use();
+    for (const auto& [panel, open, ownSounds, pausesTheMusic, close] : panels) {
+        SCOPED_TRACE(panel);
+        for (const Ref<BeeController>& bee : BeeSwarmManager::instance()->allBees) bee->FlyToNPC(guest->Owner());
+        RunFor(0.5);
+        ASSERT_EQ(Heard(loops), loops);
+        const std::string tune = Tune();
+        ASSERT_NE(tune, "");
+        std::map<std::string, int> starts;
+        for (const std::string& sound : {loops[0], loops[1], tune}) starts[sound] = TimesHeard(sound);
+
+        open();
+        EXPECT_EQ(Heard(ownSounds), ownSounds);
+        RunFor(2);
+        EXPECT_THAT(Heard(loops), testing::IsEmpty());
+        EXPECT_EQ(Tune(), pausesTheMusic ? "" : tune);
+        if (!close) break;
+
+        close();
+        RunFor(0.5);
+        EXPECT_EQ(Heard(loops), loops);
+        EXPECT_EQ(Tune(), tune);
+        for (const auto& [sound, times] : starts) EXPECT_EQ(TimesHeard(sound), times) << sound << " began again";
     }
 }
 

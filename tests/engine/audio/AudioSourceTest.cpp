@@ -44,8 +44,10 @@ TEST_F(Audio, PlayCutsTheLastClipButNotTheOneShots) {
 
 TEST_F(Audio, EveryKindOfPauseHoldsASoundWhereItIs) {
     std::optional<Application::Suspension> ad;
+    TimeHold panel;
     const std::pair<const char*, std::function<void(bool)>> pauses[] = {
         {"source", [&](bool on) { on ? source.Pause() : source.UnPause(); }},
+        {"hold", [&](bool on) { on ? panel.Hold(0.01f) : panel.Release(); }},
         {"global", [](bool on) { AudioMixer::Current().SetPaused(on); }},
         {"background", [&](bool on) { host->inBackground = on; }},
         {"suspension", [&](bool on) { on ? void(ad.emplace()) : ad.reset(); }},
@@ -64,6 +66,27 @@ TEST_F(Audio, EveryKindOfPauseHoldsASoundWhereItIs) {
         RunFor(0.2);
         EXPECT_FALSE(source.IsPlaying());
     }
+}
+
+// Under a pause the shell's clicks are heard, and a sound that the world begins waits for the game to run.
+TEST_F(Audio, WhileTheGameIsHeldOnlyTheShellsSoundsPlay) {
+    AudioSource& panel =
+        Object::Create("Panel").Add<AudioSource>(Clip("Click", 1), AudioGroup::Effects, AudioOwner::Shell);
+    TimeHold pause;
+    pause.Hold(0.01f);
+    panel.Play();
+    source.PlayOneShot(Clip("Sneeze", 1));
+    Step();
+    EXPECT_THAT(host->sounds.Audible(), ElementsAre("Click"));
+    RunFor(3);
+    EXPECT_THAT(host->sounds.Audible(), IsEmpty());
+    EXPECT_TRUE(source.IsPlaying());
+
+    pause.Release();
+    RunFor(0.9);
+    EXPECT_THAT(host->sounds.Audible(), ElementsAre("Sneeze"));
+    RunFor(0.2);
+    EXPECT_FALSE(source.IsPlaying());
 }
 
 TEST_F(Audio, ASwitchedOffGroupIsSilentAndPlaysOn) {
