@@ -42,6 +42,9 @@ enum class AsideKind {
     Damaged,     // Was read, and holds nothing that can be taken.
 };
 
+// Unreadable for a file that could not be read, Damaged for one that was.
+inline AsideKind KindOf(const Reading& reading) { return reading.error ? AsideKind::Unreadable : AsideKind::Damaged; }
+
 // What became of a file that was to be set aside.
 struct Aside {
     std::optional<std::filesystem::path> keptAs;  // Where it went, when it went.

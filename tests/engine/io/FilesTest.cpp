@@ -172,8 +172,9 @@ TEST_F(Storage, PreferencesOutlastTheRunWithoutBeingSaved) {
 
 // Set aside, so that nothing is lost that the file still holds, and said, as each is a repair.
 TEST_F(Storage, DamagedOrUnreadablePreferencesAreSetAsideAndCountAsEmpty) {
-    const std::filesystem::path file = Files::InDataFolder("Preferences.json"), aside = file.string() + ".unreadable";
-    const auto expectSetAside = [&](const std::string& text, std::string_view reason) {
+    const std::filesystem::path file = Files::InDataFolder("Preferences.json");
+    const auto expectSetAside = [&](const std::string& text, std::string_view reason, std::string_view kind) {
+        const std::filesystem::path aside = file.string() + std::string(kind);
         Preferences::SetInt("new", 1);
         EXPECT_FALSE(Preferences::HasKey("Coins"));
         EXPECT_TRUE(Preferences::Save());
@@ -191,13 +192,13 @@ TEST_F(Storage, DamagedOrUnreadablePreferencesAreSetAsideAndCountAsEmpty) {
     for (const std::string& text : UnreadableJson()) {
         Relaunch();
         ASSERT_FALSE(Files::Write(file, text));
-        expectSetAside(text, "they are damaged");
+        expectSetAside(text, "they are damaged", ".damaged");
     }
 
     Relaunch();
     ASSERT_FALSE(Files::Write(file, R"({"Coins":1})"));
     Files::FailReadsOf(file);
-    expectSetAside(R"({"Coins":1})", "Input/output error");
+    expectSetAside(R"({"Coins":1})", "Input/output error", ".unreadable");
 }
 
 // A data folder on each kind of file system that a set-aside meets: one with every means, one whose rename cannot
