@@ -5,8 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <charconv>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -21,8 +24,11 @@
 namespace Files {
 namespace {
 
+constexpr int kPlaceholderFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+
 struct BadDisk {
     std::optional<std::filesystem::path> unreadableFile, unremovableFile;
+    Lacking lacking;
 };
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
@@ -94,38 +100,107 @@ Reading ReadOpened(int descriptor, std::size_t largest) {
     }
 }
 
-bool WrittenEarlier(const timespec& one, const timespec& other) {
-    return one.tv_sec != other.tv_sec ? one.tv_sec < other.tv_sec : one.tv_nsec < other.tv_nsec;
+// Of taking the next number for a copy, should someone else take each one first.
+constexpr int kAsideAttempts = 16;
+
+std::string_view KindName(AsideKind kind) { return kind == AsideKind::Damaged ? "damaged" : "unreadable"; }
+
+// `stem` is NAME.KIND: the first copy bears it alone, every later one with -NUMBER.
+std::string CopyName(const std::string& stem, std::uint64_t number) {
+    return number == 1 ? stem : fmt::format("{}-{}", stem, number);
 }
 
-// The name it went to, or why it could not go.
-// Inside its folder's handle, so that a linked folder cannot send it elsewhere.
-std::pair<std::optional<std::filesystem::path>, std::error_code> Rename(const std::filesystem::path& file, int kept) {
-    const WriteFolder folder(file.parent_path(), WriteFolder::Missing::Refuse);
-    if (folder.Error()) return {std::nullopt, folder.Error()};
-    const std::string name = file.filename().string();
-    std::optional<std::string> oldest;
-    timespec oldestWritten{};
-    for (int attempt = 1; attempt <= kept; ++attempt) {
-        const std::string aside = name + (attempt == 1 ? ".unreadable" : fmt::format(".unreadable-{}", attempt));
-        // Never over a file that is already there, which may be one set aside before.
-        if (renameat2(folder.Handle(), name.c_str(), folder.Handle(), aside.c_str(), RENAME_NOREPLACE) == 0) {
-            return {file.parent_path() / aside, {}};
-        }
-        if (errno != EEXIST) return {std::nullopt, LastError()};
-        struct stat taken {};
-        if (fstatat(folder.Handle(), aside.c_str(), &taken, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(taken.st_mode) &&
-            (!oldest || WrittenEarlier(taken.st_mtim, oldestWritten))) {
-            oldest = aside;
-            oldestWritten = taken.st_mtim;
-        }
+// The number of the copy that bears the name, or nothing for a name that is no copy's. Earlier builds gave the
+// unreadable names to copies of both kinds, numbered 1 to 100 and reused, oldest first by file time; they are kept and
+// bounded with the unreadable kind, as older than any copy set aside since.
+std::optional<std::uint64_t> CopyNumber(std::string_view name, std::string_view stem) {
+    if (!name.starts_with(stem)) return std::nullopt;
+    name.remove_prefix(stem.size());
+    if (name.empty()) return 1;
+    if (name.size() < 2 || name[0] != '-' || name[1] == '0') return std::nullopt;
+    std::uint32_t number = 0;
+    const char* last = name.data() + name.size();
+    const auto [end, error] = std::from_chars(name.data() + 1, last, number);
+    if (error != std::errc() || end != last || number < 2) return std::nullopt;
+    return number;
+}
+
+struct Copy {
+    std::string name;
+    std::uint64_t number;
+    bool isFile;  // A plain file, and no link, folder or anything else that may bear the name.
+};
+
+// The copies of one file and kind in the folder, newest first.
+std::error_code ListCopies(int folder, std::string_view stem, std::vector<Copy>& copies) {
+    copies.clear();
+    // Opened anew, as a copy of the handle would share its place in the listing with every other copy.
+    const int listed = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listed < 0) return LastError();
+    const std::unique_ptr<DIR, int (*)(DIR*)> listing(fdopendir(listed), closedir);
+    if (!listing) {
+        const std::error_code error = LastError();
+        close(listed);
+        return error;
     }
-    if (!oldest) return {std::nullopt, std::make_error_code(std::errc::file_exists)};
-    // In one step, so that the file is kept under one name or the other whatever happens.
-    if (renameat(folder.Handle(), name.c_str(), folder.Handle(), oldest->c_str()) != 0) {
-        return {std::nullopt, LastError()};
+    while (const dirent* entry = readdir(listing.get())) {
+        const std::optional<std::uint64_t> number = CopyNumber(entry->d_name, stem);
+        if (!number) continue;
+        struct stat found {};
+        const bool isFile = fstatat(folder, entry->d_name, &found, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(found.st_mode);
+        copies.push_back({.name = entry->d_name, .number = *number, .isFile = isFile});
     }
-    return {file.parent_path() / *oldest, {}};
+    std::ranges::sort(copies, std::ranges::greater(), &Copy::number);
+    return {};
+}
+
+// Moves `from` to `to` inside the folder, never over anything that is there. Gives 0, or the errno.
+int MoveWithoutReplacing(int folder, const char* from, const char* to) {
+    const Lacking lacking = PerRun<BadDisk>().lacking;
+    if (!lacking.noReplaceRename) {
+        if (renameat2(folder, from, folder, to, RENAME_NOREPLACE) == 0) return 0;
+        // EINVAL is what a file system that lacks it answers.
+        if (errno != EINVAL && errno != ENOSYS) return errno;
+    }
+    struct stat moving {};
+    if (fstatat(folder, from, &moving, AT_SYMLINK_NOFOLLOW) != 0) return errno;
+    const bool isFolder = S_ISDIR(moving.st_mode);
+
+    // A second name, then the first goes: a link is never made over a name that is taken. A link in the file's place
+    // is linked itself, not what it leads to.
+    if (!isFolder) {
+        const int linked = lacking.hardLinks ? EPERM : linkat(folder, from, folder, to, 0) == 0 ? 0 : errno;
+        if (linked == 0) {
+            if (unlinkat(folder, from, 0) == 0) return 0;
+            const int failed = errno;
+            unlinkat(folder, to, 0);  // The second name alone: the file stays where it was.
+            return failed;
+        }
+        // EPERM is also the answer where only the file's owner may link it.
+        if (linked != EPERM && linked != EOPNOTSUPP && linked != EMLINK) return linked;
+    }
+
+    // Without hard links, the name is taken first by a placeholder of our own, which is all the rename may replace:
+    // an empty file in a file's place, an empty folder in a folder's.
+    if (isFolder) {
+        if (mkdirat(folder, to, 0700) != 0) return errno;
+    } else {
+        const int placeholder = openat(folder, to, kPlaceholderFlags, 0600);
+        if (placeholder < 0) return errno;
+        close(placeholder);
+    }
+    if (renameat(folder, from, folder, to) == 0) return 0;
+    const int failed = errno;
+    unlinkat(folder, to, isFolder ? AT_REMOVEDIR : 0);
+    return failed;
+}
+
+// Removes the oldest plain files among the copies, beyond the few that are kept.
+void Prune(int folder, const std::vector<Copy>& copies) {
+    int files = 0;
+    for (const Copy& copy : copies) {
+        if (copy.isFile && ++files > kCopiesKept) unlinkat(folder, copy.name.c_str(), 0);
+    }
 }
 
 }  // namespace
@@ -171,12 +246,29 @@ std::string Aside::Say() const {
     return fmt::format("left where it is, as it could not be set aside: {}", error.message());
 }
 
+// Inside its folder's handle, so that a linked folder cannot send it elsewhere.
 Aside SetAside(const std::filesystem::path& file, AsideKind kind) {
-    const auto [aside, error] = Rename(file, kind == AsideKind::Damaged ? 3 : 100);
-    return {.keptAs = aside, .error = error};
+    const WriteFolder folder(file.parent_path(), WriteFolder::Missing::Refuse);
+    if (folder.Error()) return {.error = folder.Error()};
+    const std::string name = file.filename().string(), stem = fmt::format("{}.{}", name, KindName(kind));
+    std::vector<Copy> copies;
+    if (const std::error_code error = ListCopies(folder.Handle(), stem, copies)) return {.error = error};
+    // Above every copy there is, whatever it is: a number is never taken twice while the copy is kept.
+    std::uint64_t number = copies.empty() ? 1 : copies.front().number + 1;
+    for (int attempt = 0; attempt < kAsideAttempts; ++attempt, ++number) {
+        const std::string kept = CopyName(stem, number);
+        const int failed = MoveWithoutReplacing(folder.Handle(), name.c_str(), kept.c_str());
+        if (failed == EEXIST) continue;
+        if (failed != 0) return {.error = {failed, std::generic_category()}};
+        if (!ListCopies(folder.Handle(), stem, copies)) Prune(folder.Handle(), copies);
+        return {.keptAs = file.parent_path() / kept};
+    }
+    return {.error = std::make_error_code(std::errc::file_exists)};
 }
 
 std::string SetAsideAndSay(const std::filesystem::path& file, AsideKind kind) { return SetAside(file, kind).Say(); }
+
+void LackOnDisk(Lacking lacking) { PerRun<BadDisk>().lacking = lacking; }
 
 // Never through a link below the data folder, which could lead to a file of the player's elsewhere.
 std::error_code Delete(const std::filesystem::path& file) {

@@ -42,6 +42,9 @@ enum class AsideKind {
     Damaged,     // Was read, and holds nothing that can be taken.
 };
 
+// Unreadable for a file that could not be read, Damaged for one that was.
+inline AsideKind KindOf(const Reading& reading) { return reading.error ? AsideKind::Unreadable : AsideKind::Damaged; }
+
 // What became of a file that was to be set aside.
 struct Aside {
     std::optional<std::filesystem::path> keptAs;  // Where it went, when it went.
@@ -50,11 +53,24 @@ struct Aside {
     // To end a log line: "set aside as PATH", or "left where it is, as it could not be set aside: REASON".
     std::string Say() const;
 };
+// Of one file and kind: the oldest give way, and other names are never touched.
+constexpr int kCopiesKept = 3;
 // Moves a file out of the way, unread, under a name of its kind beside it that nothing uses yet, so that it is kept
-// and never replaced. Only the newest few copies of one file and kind are kept, newest by when they were set aside.
+// and never replaces anything. The names are NAME.unreadable or NAME.damaged, then the same with -2, -3 and so on, the
+// highest the newest. Only the newest kCopiesKept plain files of one file and kind are kept, newest by that number,
+// not by the time of the file, which a restore or a touch sets.
 Aside SetAside(const std::filesystem::path& file, AsideKind kind);
 // SetAside(...).Say().
 std::string SetAsideAndSay(const std::filesystem::path& file, AsideKind kind = AsideKind::Unreadable);
+
+// What some file systems lack: a rename that refuses to replace (NFS, and FUSE mounts whose server lacks it), and
+// hard links (FAT, and some FUSE mounts).
+struct Lacking {
+    bool noReplaceRename = false;
+    bool hardLinks = false;
+};
+// Makes every SetAside of this run meet a file system that lacks what is named, until it is called with nothing.
+void LackOnDisk(Lacking lacking);
 // Gives the failure, if any. A file that is not there is no failure.
 std::error_code Delete(const std::filesystem::path& file);
 

@@ -27,7 +27,8 @@ public:
         }
         // Kept rather than written over, for whatever it still holds.
         Log::Error("The preferences could not be read ({}), and were {}. They start empty.",
-                   reading.error ? reading.error.message() : "they are damaged", Files::SetAsideAndSay(file));
+                   reading.error ? reading.error.message() : "they are damaged",
+                   Files::SetAsideAndSay(file, Files::KindOf(reading)));
     }
     ~Store() { Save(); }
 

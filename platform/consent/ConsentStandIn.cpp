@@ -28,7 +28,8 @@ std::optional<std::string> ConsentStandIn::TcString() const {
     if (reading.IsAbsent()) return std::nullopt;
     if (reading.content == kAccepted || reading.content == kRefused) return reading.content;
     Log::Error("The consent answer could not be read ({}), and was {}. The form will ask again.",
-               reading.error ? reading.error.message() : "it is no answer", Files::SetAsideAndSay(AnswerFile()));
+               reading.error ? reading.error.message() : "it is no answer",
+               Files::SetAsideAndSay(AnswerFile(), Files::KindOf(reading)));
     return std::nullopt;
 }
 

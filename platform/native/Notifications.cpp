@@ -32,7 +32,8 @@ Record Load() {
         if (std::optional<Record> record = Json::Read<Record>(*reading.content)) return std::move(*record);
     }
     Log::Error("The reminder schedule could not be read ({}), and was {}. It starts empty.",
-               reading.error ? reading.error.message() : "it is damaged", Files::SetAsideAndSay(file));
+               reading.error ? reading.error.message() : "it is damaged",
+               Files::SetAsideAndSay(file, Files::KindOf(reading)));
     return {};
 }
 

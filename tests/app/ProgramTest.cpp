@@ -265,22 +265,38 @@ TEST(Program, OneCopyAtATimeRunsOnADataFolderAndACrashFreesIt) {
     EXPECT_EQ(running.ExitStatus(), 0) << running.output;
 }
 
-// Sparse, the file costs the disk nothing; read whole, it would cost more memory than the game may have.
-TEST(Program, AHugeFileInThePlaceOfTheSaveIsSetAsideUnreadAndTheGameStarts) {
+// Sparse, the file costs the disk nothing; read whole, it would cost more memory than the game may have. Kept at every
+// launch, its copies would fill the disk.
+TEST(Program, AHugeFileInThePlaceOfTheSaveIsSetAsideUnreadAndOnlyTheNewestFewAreKept) {
 #ifdef __SANITIZE_ADDRESS__
     // The sanitizer's shadow memory fits under no such limit.
     constexpr const char* kMemoryLimit = "true";
 #else
     constexpr const char* kMemoryLimit = "ulimit -d 1500000";
 #endif
-    Program program(kUnseen, "--size 320x180 --data-dir saves",
-                    fmt::format("mkdir saves && truncate -s 2G saves/SaveData.sav && {}", kMemoryLimit));
-    ASSERT_TRUE(program.ReadUntil(kStarted)) << program.output;
-    program.Terminate();
-    EXPECT_EQ(program.ExitStatus(), 0) << program.output;
-    EXPECT_THAT(program.output, HasSubstr("Game save file could not be read (File too large), and was set aside as"));
-    EXPECT_EQ(std::filesystem::file_size(program.home.Path() / "saves" / "SaveData.sav.unreadable"),
-              std::uintmax_t{2} << 30);
+    constexpr std::uintmax_t kSize = std::uintmax_t{2} << 30;
+    const TemporaryFolder home;
+    const std::filesystem::path data = home.Path() / "saves";
+    std::filesystem::create_directory(data);
+    for (int launch = 1; launch <= 5; ++launch) {
+        SCOPED_TRACE(launch);
+        Program program(kUnseen, fmt::format("--size 320x180 --data-dir '{}'", data.string()),
+                        fmt::format("truncate -s 2G '{}' && {}", (data / "SaveData.sav").string(), kMemoryLimit));
+        ASSERT_TRUE(program.ReadUntil(kStarted)) << program.output;
+        program.Terminate();
+        EXPECT_EQ(program.ExitStatus(), 0) << program.output;
+        EXPECT_THAT(program.output,
+                    HasSubstr(fmt::format("Game save file could not be read (File too large), and was set aside as {}",
+                                          (data / "SaveData.sav.unreadable").string())));
+    }
+    std::map<std::string, std::uintmax_t> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(data)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("SaveData.sav.")) kept[name] = entry.file_size();
+    }
+    EXPECT_EQ(kept, (std::map<std::string, std::uintmax_t>{{"SaveData.sav.unreadable-3", kSize},
+                                                           {"SaveData.sav.unreadable-4", kSize},
+                                                           {"SaveData.sav.unreadable-5", kSize}}));
 }
 
 // A campaign's video can take up to 64 MB, and would stay for good, half written, after each kill in mid-download.

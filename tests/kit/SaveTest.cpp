@@ -199,7 +199,7 @@ TEST_F(BadFiles, ADamagedSaveIsSetAsideAndTheLatestFewAreKept) {
         EXPECT_EQ(OnDisk().Coins, 100);
     }
     std::multiset<std::string> kept;
-    for (const char* suffix : {".unreadable", ".unreadable-2", ".unreadable-3", ".unreadable-4"}) {
+    for (const char* suffix : {".damaged", ".damaged-2", ".damaged-3", ".damaged-4", ".damaged-5"}) {
         if (const std::optional<std::string> file = SetAside(GetSavePath(), suffix)) kept.insert(*file);
     }
     EXPECT_EQ(kept, std::multiset<std::string>(damaged.end() - kDamagedFilesKept, damaged.end()));

@@ -170,14 +170,14 @@ TEST_F(Menus, EachBadFileOfTheDataFolderIsPutRightWithOneErrorLine) {
         const char* file;
         std::string text;
         const char* line;
-        bool setAside;
+        std::optional<std::string> keptAs;  // What the file's name is followed by, once it is set aside.
     };
     const Case cases[] = {
-        {"SavedGame.json", "*", "Legacy save file could not be read (it holds no save record)", true},
-        {"Preferences.json", R"({"ConsentState":)", "The preferences could not be read (they are damaged)", true},
-        {"Notifications.json", "[]", "The reminder schedule could not be read (it is damaged)", true},
-        {"ConsentAnswer.txt", "\x1b]0;yes\x07", "The consent answer could not be read (it is no answer)", true},
-        {"CampaignsData.json", "<html>", "The campaign cache cannot be read (it is damaged)", false}};
+        {"SavedGame.json", "*", "Legacy save file could not be read (it holds no save record)", ".unreadable"},
+        {"Preferences.json", R"({"ConsentState":)", "The preferences could not be read (they are damaged)", ".damaged"},
+        {"Notifications.json", "[]", "The reminder schedule could not be read (it is damaged)", ".damaged"},
+        {"ConsentAnswer.txt", "\x1b]0;yes\x07", "The consent answer could not be read (it is no answer)", ".damaged"},
+        {"CampaignsData.json", "<html>", "The campaign cache cannot be read (it is damaged)", std::nullopt}};
     LaunchAndClaim();
     RunFor(5);
     for (const Case& each : cases) ASSERT_FALSE(Files::Write(Files::InDataFolder(each.file), each.text));
@@ -187,11 +187,13 @@ TEST_F(Menus, EachBadFileOfTheDataFolderIsPutRightWithOneErrorLine) {
     player.ReachMainMenu();
     // The cross-promotion starts with the last of the ad networks.
     EXPECT_TRUE(Eventually([this] { return Logged("The campaign cache"); }, 30));
-    for (const auto& [file, text, line, setAside] : cases) {
+    for (const auto& [file, text, line, keptAs] : cases) {
         SCOPED_TRACE(file);
         EXPECT_EQ(ErrorLinesSaying(line), 1);
-        EXPECT_EQ(Files::Read(Files::InDataFolder(std::string(file) + ".unreadable")),
-                  setAside ? std::optional(text) : std::nullopt);
+        for (const char* suffix : {".unreadable", ".damaged"}) {
+            EXPECT_EQ(Files::Read(Files::InDataFolder(std::string(file) + suffix)),
+                      keptAs == suffix ? std::optional(text) : std::nullopt);
+        }
     }
     EXPECT_EQ(Record().Coins, 300);
 }

@@ -2,7 +2,10 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <fstream>
+#include <map>
+#include <utility>
 
 #include "engine/host/HeadlessHost.h"
 #include "engine/host/TemporaryFolder.h"
@@ -224,8 +227,9 @@ TEST_F(Storage, PreferencesOutlastTheRunWithoutBeingSaved) {
 
 // Set aside, so that nothing is lost that the file still holds, and said, as each is a repair.
 TEST_F(Storage, DamagedOrUnreadablePreferencesAreSetAsideAndCountAsEmpty) {
-    const std::filesystem::path file = Files::InDataFolder("Preferences.json"), aside = file.string() + ".unreadable";
-    const auto expectSetAside = [&](const std::string& text, std::string_view reason) {
+    const std::filesystem::path file = Files::InDataFolder("Preferences.json");
+    const auto expectSetAside = [&](const std::string& text, std::string_view reason, std::string_view kind) {
+        const std::filesystem::path aside = file.string() + std::string(kind);
         Preferences::SetInt("new", 1);
         EXPECT_FALSE(Preferences::HasKey("Coins"));
         EXPECT_TRUE(Preferences::Save());
@@ -243,13 +247,141 @@ TEST_F(Storage, DamagedOrUnreadablePreferencesAreSetAsideAndCountAsEmpty) {
     for (const std::string& text : UnreadableJson()) {
         Relaunch();
         ASSERT_FALSE(Files::Write(file, text));
-        expectSetAside(text, "they are damaged");
+        expectSetAside(text, "they are damaged", ".damaged");
     }
 
     Relaunch();
     ASSERT_FALSE(Files::Write(file, R"({"Coins":1})"));
     Files::FailReadsOf(file);
-    expectSetAside(R"({"Coins":1})", "Input/output error");
+    expectSetAside(R"({"Coins":1})", "Input/output error", ".unreadable");
+}
+
+// A data folder on each kind of file system that a set-aside meets: one with every means, one whose rename cannot
+// refuse to replace (as on NFS), and one without hard links either.
+class SettingAside : public SharedDataFolder, public testing::WithParamInterface<Files::Lacking> {
+protected:
+    SettingAside() { Files::LackOnDisk(GetParam()); }
+
+    static std::filesystem::path Save() { return Files::InDataFolder("SaveData.sav"); }
+    static std::filesystem::path Beside(std::string_view suffix) { return Save().string() + std::string(suffix); }
+    // Each name that begins with the save's, with what it holds: the content of a file, or what else it is.
+    std::map<std::string, std::string> Held() const {
+        std::map<std::string, std::string> held;
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path())) {
+            const std::string name = entry.path().filename().string();
+            if (!name.starts_with("SaveData.sav")) continue;
+            held[name] = entry.is_symlink()     ? "link to " + std::filesystem::read_symlink(entry).string()
+                         : entry.is_directory() ? "folder"
+                                                : Files::Read(entry.path()).value_or("unreadable");
+        }
+        return held;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Disks, SettingAside,
+                         testing::Values(Files::Lacking{}, Files::Lacking{.noReplaceRename = true},
+                                         Files::Lacking{.noReplaceRename = true, .hardLinks = true}),
+                         [](const auto& disk) {
+                             return disk.param.hardLinks         ? "WithoutHardLinksEither"
+                                    : disk.param.noReplaceRename ? "WithoutARenameThatRefusesToReplace"
+                                                                 : "WithEveryMeans";
+                         });
+
+// Each copy is given a time older than the one before, as a save restored with `cp -p` has.
+TEST_P(SettingAside, EachKindKeepsItsNewestFewCopiesByWhenTheyWereSetAside) {
+    using enum Files::AsideKind;
+    auto restored = std::filesystem::file_time_type::clock::now();
+    for (int each = 1; each <= 5; ++each) {
+        for (const auto& [kind, name] : {std::pair{Unreadable, "unreadable"}, std::pair{Damaged, "damaged"}}) {
+            ASSERT_FALSE(Files::Write(Save(), fmt::format("{} {}", name, each)));
+            std::filesystem::last_write_time(Save(), restored -= std::chrono::hours(24));
+            const Files::Aside aside = Files::SetAside(Save(), kind);
+            EXPECT_EQ(aside.keptAs, Beside(each == 1 ? fmt::format(".{}", name) : fmt::format(".{}-{}", name, each)));
+            EXPECT_FALSE(aside.error) << aside.error.message();
+        }
+    }
+    EXPECT_EQ(Held(), (std::map<std::string, std::string>{{"SaveData.sav.damaged-3", "damaged 3"},
+                                                          {"SaveData.sav.damaged-4", "damaged 4"},
+                                                          {"SaveData.sav.damaged-5", "damaged 5"},
+                                                          {"SaveData.sav.unreadable-3", "unreadable 3"},
+                                                          {"SaveData.sav.unreadable-4", "unreadable 4"},
+                                                          {"SaveData.sav.unreadable-5", "unreadable 5"}}));
+}
+
+// A copy's name may already be taken, by something of the player's or of someone else's in a shared folder. It is
+// never replaced, nor removed to make room, and a name that is no copy's is left alone.
+TEST_P(SettingAside, NothingThatBearsACopysNameIsReplacedOrRemoved) {
+    std::filesystem::create_directories(Beside(".unreadable") / "inside");
+    Plant("SaveData.sav.unreadable-2", Precious());
+    Plant("SaveData.sav.damaged", elsewhere.Path());
+    for (const char* theirs : {".unreadable-02", ".unreadable-3.bak", ".unreadablex", ".unreadable-0"}) {
+        std::ofstream(Beside(theirs)) << "theirs";
+    }
+    for (int each = 3; each <= 6; ++each) {
+        ASSERT_FALSE(Files::Write(Save(), fmt::format("copy {}", each)));
+        EXPECT_EQ(Files::SetAside(Save(), Files::AsideKind::Unreadable).keptAs,
+                  Beside(fmt::format(".unreadable-{}", each)));
+    }
+    ASSERT_FALSE(Files::Write(Save(), "damaged"));
+    EXPECT_EQ(Files::SetAside(Save(), Files::AsideKind::Damaged).keptAs, Beside(".damaged-2"));
+
+    EXPECT_EQ(Held(),
+              (std::map<std::string, std::string>{{"SaveData.sav.damaged", "link to " + elsewhere.Path().string()},
+                                                  {"SaveData.sav.damaged-2", "damaged"},
+                                                  {"SaveData.sav.unreadable", "folder"},
+                                                  {"SaveData.sav.unreadable-0", "theirs"},
+                                                  {"SaveData.sav.unreadable-02", "theirs"},
+                                                  {"SaveData.sav.unreadable-2", "link to " + Precious().string()},
+                                                  {"SaveData.sav.unreadable-3.bak", "theirs"},
+                                                  {"SaveData.sav.unreadable-4", "copy 4"},
+                                                  {"SaveData.sav.unreadable-5", "copy 5"},
+                                                  {"SaveData.sav.unreadable-6", "copy 6"},
+                                                  {"SaveData.sav.unreadablex", "theirs"}}));
+    EXPECT_TRUE(std::filesystem::exists(Beside(".unreadable") / "inside"));
+    EXPECT_TRUE(ElsewhereIsUntouched());
+}
+
+// Earlier builds gave copies of both kinds the unreadable names, up to a hundred of them.
+TEST_P(SettingAside, CopiesOfEarlierBuildsAreBoundedWithTheUnreadableKind) {
+    for (const char* earlier : {".unreadable", ".unreadable-2", ".unreadable-7", ".unreadable-100"}) {
+        ASSERT_FALSE(Files::Write(Beside(earlier), earlier));
+    }
+    ASSERT_FALSE(Files::Write(Save(), "damaged"));
+    EXPECT_EQ(Files::SetAside(Save(), Files::AsideKind::Damaged).keptAs, Beside(".damaged"));
+    EXPECT_EQ(Held().size(), 5);
+
+    ASSERT_FALSE(Files::Write(Save(), "unreadable"));
+    EXPECT_EQ(Files::SetAside(Save(), Files::AsideKind::Unreadable).keptAs, Beside(".unreadable-101"));
+    EXPECT_EQ(Held(), (std::map<std::string, std::string>{{"SaveData.sav.damaged", "damaged"},
+                                                          {"SaveData.sav.unreadable-100", ".unreadable-100"},
+                                                          {"SaveData.sav.unreadable-101", "unreadable"},
+                                                          {"SaveData.sav.unreadable-7", ".unreadable-7"}}));
+}
+
+// Whatever stands in the file's place goes as it is: a folder with what it holds, a link as a link.
+TEST_P(SettingAside, AFolderOrALinkInTheFilesPlaceIsSetAsideAsItIs) {
+    std::filesystem::create_directories(Save() / "inside");
+    EXPECT_EQ(Files::SetAside(Save(), Files::AsideKind::Unreadable).keptAs, Beside(".unreadable"));
+    EXPECT_TRUE(std::filesystem::is_directory(Beside(".unreadable") / "inside"));
+
+    Plant("SaveData.sav", Precious());
+    EXPECT_EQ(Files::SetAside(Save(), Files::AsideKind::Unreadable).keptAs, Beside(".unreadable-2"));
+    EXPECT_EQ(std::filesystem::read_symlink(Beside(".unreadable-2")), Precious());
+    EXPECT_TRUE(ElsewhereIsUntouched());
+}
+
+TEST_P(SettingAside, AFileThatCannotBeSetAsideIsLeftWhereItIsAndTheReasonSaid) {
+    const std::pair<std::filesystem::path, std::string> cases[] = {
+        {Files::InDataFolder("missing.json"), "No such file or directory"},
+        {Files::InDataFolder("linked/precious"), "Not a directory"}};
+    Plant("linked", elsewhere.Path());
+    for (const auto& [file, reason] : cases) {
+        SCOPED_TRACE(file);
+        const Files::Aside aside = Files::SetAside(file, Files::AsideKind::Unreadable);
+        EXPECT_EQ(aside.keptAs, std::nullopt);
+        EXPECT_EQ(aside.Say(), "left where it is, as it could not be set aside: " + reason);
+    }
+    EXPECT_TRUE(ElsewhereIsUntouched());
 }
 
 TEST(Encodings, Sha256MatchesThePublishedDigest) {
