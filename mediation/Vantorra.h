@@ -51,7 +51,8 @@ public:
     bool IsVTAvailable() const { return IsInitialized(); }
 
     // A show that is refused, or finds nothing loaded, is only logged: the hub hears nothing of it. A full-screen one
-    // fails to show when another full-screen ad has come on screen since it was asked for.
+    // fails to show when another full-screen ad has come on screen since it was asked for. A full-screen ad that fails
+    // to show is replaced by its network.
     void ShowAd(AdType adType, PlacementNames placementName);
     void RequestAd(AdType adType, PlacementNames placement);
     // Logs a warning whenever it answers false, so do not ask every frame.
