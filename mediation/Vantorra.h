@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -50,7 +51,8 @@ public:
     bool IsVTAvailable() const { return IsInitialized(); }
 
     // A show that is refused, or finds nothing loaded, is only logged: the hub hears nothing of it. A full-screen one
-    // fails to show when another full-screen ad has come on screen since it was asked for.
+    // fails to show when another full-screen ad has come on screen since it was asked for. A full-screen ad that fails
+    // to show is replaced by its network.
     void ShowAd(AdType adType, PlacementNames placementName);
     void RequestAd(AdType adType, PlacementNames placement);
     // Logs a warning whenever it answers false, so do not ask every frame.
@@ -148,6 +150,8 @@ private:
     IAdNetwork* ChooseNetwork(AdType adType, Networks placementNetwork) const;
     IAdNetwork* PickNetworkByPriority(AdType adType) const;
     void OnShowOutcome(AdType adType, IAdNetwork& network, AdEventType eventType, const std::string& message);
+    void RequestReplacement(AdType adType, IAdNetwork& network);
+    void ReplaceStaleAds(AdType adType);
     void CoverForAppOpen();
     void RestoreBanner();
     Routine ResumeBackgroundAds();
@@ -165,6 +169,8 @@ private:
     NetworkList failedNetworks;
     // The networks that hold an ad of each format, in the order in which they loaded it.
     std::map<AdType, NetworkList> loadedAds;
+    // The delay of the request that brought each network's ad of each format, in real seconds.
+    std::map<std::pair<AdType, const IAdNetwork*>, double> loadDelays;
     // Each show and hide asked for takes the next number, so that a hide wins over every show of its format that was
     // asked for before it, however long that show is still to wait. Ordinals, not times: a frame may hold several.
     struct Wishes {

@@ -57,6 +57,9 @@ void WarnNoneLoaded(AdType adType) { kMediationLog.Warning("No {} are loaded or 
 
 AdInteractionCallback ToHub(AdType adType) { return std::bind_front(&RaiseAdEvent, adType); }
 
+// The delay of the next request after one that waited so long and came to nothing.
+double BackedOff(double delay) { return std::clamp(2 * delay, kShortestRetry, kLongestRetry); }
+
 }  // namespace
 
 bool Vantorra::CanServeAd(AdType adType) {
@@ -119,11 +122,12 @@ void Vantorra::OnLoadOutcome(AdType adType, IAdNetwork& network, double delay, b
             network.HideAd(adType, ToHub(adType));
         }
         AddOnce(loadedAds[adType], network);
+        loadDelays[{adType, &network}] = delay;
         RaiseAdEvent(adType, AdEventType::AdLoaded, message);
     } else if (message.find("already") != message.npos) {
         kMediationLog.Warning("{}", message);
     } else {
-        const double retryDelay = std::clamp(2 * delay, kShortestRetry, kLongestRetry);
+        const double retryDelay = BackedOff(delay);
         StartRoutine(RequestAdFromNetwork(adType, &network, retryDelay));
         RaiseAdEvent(adType, AdEventType::AdFailedToLoad,
                      fmt::format("{}. It will be requested again after {} seconds.", message, retryDelay));
@@ -155,6 +159,7 @@ Routine Vantorra::ShowAdDelayed(AdType adType, PlacementNames placementName, dou
     }
     const auto wanted = static_cast<Networks>(placement->PlacementNetwork);
     IAdNetwork* network = ChooseNetwork(adType, wanted);
+    if (!IsView(adType)) ReplaceStaleAds(adType);
     if (!network) {
         RaiseAdEvent(adType, AdEventType::AdFailedToShow,
                      fmt::format("No available {} to show for placement {} and network {}", NameOf(adType),
@@ -218,6 +223,29 @@ void Vantorra::OnShowOutcome(AdType adType, IAdNetwork& network, AdEventType eve
     RaiseAdEvent(adType, eventType, message);
     if (eventType == AdEventType::AdClosed && VTSettings::GetAutoRequestAds()) {
         StartRoutine(RequestAdFromNetwork(adType, &network, kRequestDelayAfterClose));
+    }
+    if (eventType == AdEventType::AdFailedToShow && !IsView(adType)) RequestReplacement(adType, network);
+}
+
+// A full-screen ad that failed to show is gone, whatever the cause: the network let it go, or the adapter did. Its
+// network is asked for another as after a close, but backing off from the request that brought the ad as a failed
+// load's retry does, so that shows that fail one after another never ask in a tight loop.
+void Vantorra::RequestReplacement(AdType adType, IAdNetwork& network) {
+    if (!VTSettings::GetAutoRequestAds()) return;
+    // A load on its way, or the retry of one that failed, brings the next ad already.
+    const AdState state = network.GetAdState(adType);
+    if (state == AdState::Loading || state == AdState::Failed) return;
+    StartRoutine(RequestAdFromNetwork(adType, &network, BackedOff(loadDelays[{adType, &network}])));
+}
+
+// A full-screen ad may stop being ready while its network is on the list: an app-open ad expires, and a hide leaves
+// one that cannot be shown. Nothing would show or replace it, so it leaves the list and is replaced.
+void Vantorra::ReplaceStaleAds(AdType adType) {
+    for (IAdNetwork* network : Holders(adType)) {
+        if (network->IsAdAvailable(adType)) continue;
+        kMediationLog.Info("{} of {} is no longer ready to show.", NameOf(adType), NameOf(network->Network()));
+        std::erase(loadedAds[adType], network);
+        RequestReplacement(adType, *network);
     }
 }
 

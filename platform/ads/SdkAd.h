@@ -25,7 +25,8 @@ class SdkAd {
 public:
     virtual ~SdkAd() = default;
 
-    // A full-screen ad can be shown once; the others again after each Hide.
+    // A full-screen ad can be shown once, and again after a show that the network refused; the others again after each
+    // Hide.
     virtual bool CanShow() const = 0;
     virtual void Show() = 0;
     // Shows a native overlay. The size is in density-independent units, 160 to the inch.

@@ -36,16 +36,18 @@ void TestAd::Show() {
     if (format == AdFormat::MediumRectangle) return ShowView(TestAdArt::kRectangleSize);
 
     const bool wasReady = CanShow();
-    if (wasReady) stage = Stage::Spent;
+    if (wasReady) stage = Stage::Presenting;
     // One full-screen ad at a time, whoever serves it: one that covers the screen as the show is asked for, or as it
     // would come on, refuses it. Two asked for in one frame would otherwise both come, one over the other.
     const bool wasCovered = FullScreenAd::IsShowing();
     showScript.Answer([self = shared_from_this(), wasReady, wasCovered](bool succeeded) {
-        const bool isCovered = wasCovered || FullScreenAd::IsShowing();
-        if (wasReady && !isCovered && succeeded) return self->ShowFullScreen();
         if (!wasReady) return self->failedToShow.Raise({"The ad is not ready.", 1});
+        const bool isCovered = wasCovered || FullScreenAd::IsShowing();
+        // A refused ad is still good, once the screen is free. One that was tried is spent, whatever came of it.
+        if (self->stage == Stage::Presenting) self->stage = isCovered ? Stage::Ready : Stage::Spent;
         if (isCovered) return self->failedToShow.Raise({"Another full-screen ad covers the screen.", 2});
-        self->failedToShow.Raise({"The ad could not be presented.", 1});
+        if (!succeeded) return self->failedToShow.Raise({"The ad could not be presented.", 1});
+        self->ShowFullScreen();
     });
 }
 

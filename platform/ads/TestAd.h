@@ -26,7 +26,8 @@ public:
     void Destroy() override;
 
 private:
-    enum class Stage { Loading, Ready, Spent, Destroyed };
+    // Presenting: asked to show, and waiting for the network's answer.
+    enum class Stage { Loading, Ready, Presenting, Spent, Destroyed };
 
     void ShowView(Vec2 size);
     void ShowFullScreen();

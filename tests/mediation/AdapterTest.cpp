@@ -80,6 +80,36 @@ TEST_F(Adapters, AFailedShowReleasesTheAd) {
     }
 }
 
+// Two full-screen ads of two networks asked for in one frame: the second network refuses its own, and keeps it.
+TEST_F(Adapters, ANetworkKeepsTheAdThatItRefusedToPutOverAnother) {
+    std::shared_ptr<platform::SdkAd> interstitial, video, another;
+    platform::AdMobSdk::Current().Load({AdFormat::Interstitial, "unit"}, [&](auto ad, auto) { interstitial = ad; });
+    video = platform::LevelPlaySdk::Current().Load({AdFormat::Rewarded, "unit"}, [](auto) {});
+    another = platform::LevelPlaySdk::Current().Load({AdFormat::Rewarded, "unit"}, [](auto) {});
+    RunFor(0.2);
+    std::vector<std::string> failures;
+    for (const auto& ad : {video, another}) {
+        ad->failedToShow.Subscribe([&](const platform::SdkError& error) { failures.push_back(error.message); });
+    }
+
+    interstitial->Show();
+    video->Show();
+    RunFor(0.2);
+    EXPECT_THAT(failures, ElementsAre("Another full-screen ad covers the screen."));
+    EXPECT_TRUE(video->CanShow());
+    CloseAd();
+    video->Show();
+    ASSERT_TRUE(Appears(AdFormat::Rewarded, 0.2));
+    CloseAd();
+
+    // A show that fails for another reason spends the ad.
+    LevelPlay().show.failNext = 1;
+    another->Show();
+    RunFor(0.2);
+    EXPECT_THAT(failures, ElementsAre(testing::_, "The ad could not be presented."));
+    EXPECT_FALSE(another->CanShow());
+}
+
 TEST_F(Adapters, AnAppOpenAdExpiresAfterFourHours) {
     Start(adMob);
     Request(adMob, AdType::AppOpen);

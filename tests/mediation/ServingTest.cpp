@@ -43,6 +43,18 @@ protected:
         return gaps;
     }
 
+    // The seconds after that moment at which a network's loads of a format came to an end, well or not.
+    std::vector<double> LoadsSince(AdType adType, Networks network, double since) const {
+        const std::string name = fmt::format("[{}]", NameOf(network));
+        std::vector<double> loads;
+        for (const Heard& one : heard) {
+            const bool isLoad = one.eventType == AdLoaded || one.eventType == AdFailedToLoad;
+            if (isLoad && one.adType == adType && one.message.starts_with(name) && one.at > since)
+                loads.push_back(one.at - since);
+        }
+        return loads;
+    }
+
     static Rect FrameOf(std::string_view name) {
         return FindNamed(name)->FindChild("AdFrame")->Get<RectTransform>()->ScreenRect();
     }
@@ -365,6 +377,94 @@ TEST_F(Serving, OfFullScreenAdsAskedForAtOnceOneComesAndTheOtherFailsToShow) {
         EXPECT_FALSE(Application::IsSuspended());
         EXPECT_EQ(Time::Scale(), 1);
     }
+}
+
+// Whatever made it fail, the network has another ad some seconds later: one request, backed off as a failed load's
+// retry is. A refused ad says nothing more of itself.
+TEST_F(Serving, AFullScreenAdThatFailedToShowIsReplacedByItsNetwork) {
+    constexpr Ask kAdMobRewardedInterstitial{"AdMob's rewarded interstitial", AdType::RewardedInterstitial,
+                                             AdFormat::RewardedInterstitial, PlacementNames::RevivePlayer,
+                                             Networks::ADMOB};
+    constexpr Ask kPrimaryVideo{"LevelPlay's first rewarded video", AdType::RewardedVideo, AdFormat::Rewarded,
+                                PlacementNames::PauseScreen, Networks::LEVELPLAY_PRIMARY};
+    // Each with a rival of another network that, asked for in the same frame just before it, comes first.
+    const std::pair<Ask, Ask> asks[] = {
+        {kAdMobInterstitial, kLevelPlayInterstitial},
+        {kLevelPlayInterstitial, kAdMobInterstitial},
+        {kAdMobVideo, kLevelPlayVideo},
+        {kLevelPlayVideo, kAdMobVideo},
+        {kPrimaryVideo, kAdMobVideo},
+        {kAdMobRewardedInterstitial, kLevelPlayVideo},
+        {kAppOpen, kLevelPlayVideo},
+    };
+    const struct {
+        std::string_view name;
+        std::function<void(const Ask&)> prepare;
+        bool underTheRival = false;
+    } causes[] = {
+        {"refused under its rival", [](const Ask&) {}, true},
+        {"failed by its network",
+         [](const Ask& ask) { (ask.network == Networks::ADMOB ? AdMob() : LevelPlay()).show.failNext = 1; }},
+        {"hidden, and so not ready", [](const Ask& ask) { Ads().HideAd(ask.adType); }},
+        {"expired", [this](const Ask&) { host->unixSeconds += 4 * 3600; }},
+    };
+    for (const auto& [ask, rival] : asks) {
+        for (const auto& cause : causes) {
+            if (cause.name == "expired" && ask.adType != AdType::AppOpen) continue;
+            SCOPED_TRACE(fmt::format("{}, {}", ask.name, cause.name));
+            Restart();
+            VTSettings::Instance().RewardedInterstitial = true;
+            for (const Ask& each : {ask, rival}) Placement(each.placement).PlacementNetwork = int(each.network);
+            StartEverything();
+
+            cause.prepare(ask);
+            if (cause.underTheRival) Ads().ShowAd(rival.adType, rival.placement);
+            Ads().ShowAd(ask.adType, ask.placement);
+            ASSERT_TRUE(Eventually([&] { return !HeardOf(ask.adType, AdFailedToShow).empty(); }, 2));
+            const double failedAt = HeardOf(ask.adType, AdFailedToShow).at(0).at;
+            if (cause.underTheRival) CloseAd();
+            RunFor(15);
+
+            EXPECT_FALSE(IsOnScreen(ask.format));
+            const std::string network(NameOf(ask.network));
+            for (const AdEventType outcome : {AdShown, AdRewarded, AdClosed}) {
+                // An app-open ad is reported shown as it is asked to show.
+                if (outcome == AdShown && ask.adType == AdType::AppOpen) continue;
+                for (const Heard& one : HeardOf(ask.adType, outcome))
+                    EXPECT_FALSE(one.message.starts_with("[" + network + "]")) << one.message;
+            }
+            const std::vector<double> loads = LoadsSince(ask.adType, ask.network, failedAt);
+            EXPECT_THAT(loads, ElementsAre(testing::AllOf(testing::Gt(5), testing::Lt(7))));
+
+            Ads().ShowAd(ask.adType, ask.placement);
+            if (!Appears(ask.format, 1)) {
+                ADD_FAILURE() << "Nothing came.";
+                continue;
+            }
+            EXPECT_THAT(HeardOf(ask.adType, AdShown).back().message, testing::StartsWith("[" + network + "]"));
+            CloseAd();
+        }
+    }
+}
+
+// A game that asks for its ad whenever one is ready meets a network whose every show fails.
+TEST_F(Serving, ShowsThatKeepFailingAreReplacedLessAndLessOften) {
+    Placement(PlacementNames::LevelFailed).PlacementNetwork = int(Networks::LEVELPLAY_PRIMARY);
+    StartEverything();
+    LevelPlay().show.failureRate = 1;
+    for (int second = 0; second < 200; ++second) {
+        if (Ads().IsAdReady(AdType::Interstitial, PlacementNames::LevelFailed))
+            Ads().ShowAd(AdType::Interstitial, PlacementNames::LevelFailed);
+        RunFor(1);
+    }
+    std::vector<long> gaps;
+    const std::vector<Heard> failures = HeardOf(AdType::Interstitial, AdFailedToShow);
+    for (const Heard& failure : failures) {
+        const std::vector<double> loads = LoadsSince(AdType::Interstitial, Networks::LEVELPLAY_PRIMARY, failure.at);
+        if (!loads.empty()) gaps.push_back(std::lround(loads[0]));
+    }
+    EXPECT_THAT(gaps, ElementsAre(5, 10, 20, 40, 60));
+    EXPECT_EQ(failures.size(), 6u);
 }
 
 // A dialog of the platform comes over a full-screen ad, and neither a finger nor a key reaches the ad through it.

@@ -20,6 +20,17 @@ void Player::Tap(std::string_view name) {
     Tap(*seen);
 }
 
+void Player::TapTogether(std::string_view first, std::string_view second) {
+    game.Await(
+        fmt::format("controls \"{}\" and \"{}\" that can be tapped", first, second),
+        [&] { return Reachable(first) && Reachable(second); }, kPatienceSeconds);
+    const Vec2 points[] = {*Reachable(first), *Reachable(second)};
+    for (const PointerEvent::Phase phase : {PointerEvent::Phase::Down, PointerEvent::Phase::Up}) {
+        for (int finger = 0; finger < 2; ++finger) game.host->Send(PointerEvent{phase, points[finger], finger});
+        game.Step();
+    }
+}
+
 void Player::Drag(Vec2 from, Vec2 to) {
     using Phase = PointerEvent::Phase;
     const int pointer = hands == Hands::Touch ? 0 : PointerEvent::kMouse;

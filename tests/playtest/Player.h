@@ -23,6 +23,8 @@ public:
     // Waits until the control of that name shows and nothing covers it.
     void Tap(std::string_view name);
     void Tap(Vec2 point) { Drag(point, point); }
+    // With two fingers, which land together and lift together.
+    void TapTogether(std::string_view first, std::string_view second);
     void Drag(Vec2 from, Vec2 to);
     void Press(Key key) { Hold(key, 0); }
     void Hold(Key key, double seconds);

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/core/Application.h"
 #include "game/player/CharacterControllerRotation.h"
 #include "game/player/PlayerMovement.h"
@@ -18,17 +20,26 @@ public:
     int most = 0;
     // Those that came with no pause asked for one since the last.
     int unasked = 0;
+    // The networks that hold a rewarded video, as the hub has told of their loads and shows.
+    std::set<std::string> videoHolders;
 
     void Reset() { shown = most = unasked = pausesSinceAd = 0; }
 
 private:
     void OnCreate() override {
-        VantorraEvents::OnAdEvent.Subscribe(*this, [this](AdType adType, AdEventType eventType, const std::string&) {
-            if (eventType != AdEventType::AdShown || IsView(adType)) return;
-            ++shown;
-            unasked += pausesSinceAd == 0;
-            pausesSinceAd = 0;
-        });
+        VantorraEvents::OnAdEvent.Subscribe(
+            *this, [this](AdType adType, AdEventType eventType, const std::string& message) {
+                if (adType == AdType::RewardedVideo && message.starts_with('[')) {
+                    const std::string network = message.substr(1, message.find(']') - 1);
+                    if (eventType == AdEventType::AdLoaded) videoHolders.insert(network);
+                    if (eventType == AdEventType::AdShown || eventType == AdEventType::AdFailedToShow)
+                        videoHolders.erase(network);
+                }
+                if (eventType != AdEventType::AdShown || IsView(adType)) return;
+                ++shown;
+                unasked += pausesSinceAd == 0;
+                pausesSinceAd = 0;
+            });
     }
 
     void OnFrame() override {
@@ -119,6 +130,31 @@ TEST_F(FullScreenAds, QuickPausesAndResumesByTheControlsBringOneAtATime) {
         EXPECT_TRUE(IsHudWithinReach());
         RunFor(5);
     }
+}
+
+// Both extras asked for with two thumbs at once, time and again: one video comes each time, and the network that
+// refused to put its own over it has another soon after. Every network still holds one at the end.
+TEST_F(FullScreenAds, ClashesOfTheBombAndTheBeesLeaveEveryNetworkWithAVideo) {
+    Watch();
+    BeginShiftWithAds();
+    player.AwaitGuest();
+    ASSERT_EQ(Watch().videoHolders.size(), 3u);
+    for (int clash = 0; clash < 4; ++clash) {
+        SCOPED_TRACE(clash);
+        Watch().Reset();
+        player.TapTogether("Bomb", "Bees");
+        player.CloseAd();
+        EXPECT_EQ(TimesLogged("Another full-screen ad covers the screen."), clash + 1);
+        player.Throw();
+        // The interval's ad may come meanwhile.
+        Await("both extras on offer again", [&] {
+            if (IsShown("CloseAd")) player.CloseAd();
+            return Reachable("Bomb") && Reachable("Bees");
+        });
+        RunFor(15);
+        EXPECT_EQ(Watch().most, 1);
+    }
+    EXPECT_THAT(Watch().videoHolders, testing::ElementsAre("ADMOB", "LEVELPLAY_PRIMARY", "LEVELPLAY_SECONDARY"));
 }
 
 // The ad's own Esc closes it, and what else was pressed under it stays the ad's, though it is let go only afterwards.
