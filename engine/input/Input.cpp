@@ -71,13 +71,14 @@ struct Devices {
 
     // What is pressed while the game is suspended is the system layer's, which takes the input over a full-screen ad;
     // what is pressed while a pause or a panel holds it was meant for that panel. The game hears of it only once it
-    // has been let go, also when the ad or the panel goes first. Positions are no presses.
-    void Withhold(InputControl control) {
+    // has been let go, also when the ad or the panel goes first. Only a press from rest counts as one: a stick held
+    // through the pause that trembles under it is still the player's walk. Positions are no presses.
+    void Withhold(InputControl control, Vec2 before) {
         if (control == InputControl::MousePosition || control == InputControl::TouchPosition) return;
         const auto index = static_cast<std::size_t>(control);
         if (controls.Read(InputControls::Source::Device, control) == Vec2()) {
             withheld.reset(index);
-        } else if (Application::IsSuspended() || Time::IsHeld()) {
+        } else if (before == Vec2() && (Application::IsSuspended() || Time::IsHeld())) {
             withheld.set(index);
         }
         if (withheld[index]) controls.Set(InputControls::Source::Device, control, {});
@@ -120,8 +121,9 @@ void DriveActions() {
     // By index: an action may hide an on-screen control, which then adds its release.
     for (std::size_t index = 0; index < devices.changes.size(); ++index) {
         const Change change = devices.changes[index];
+        const Vec2 before = devices.controls.Read(change.source, change.control);
         devices.controls.Set(change.source, change.control, change.value);
-        if (change.source == InputControls::Source::Device) devices.Withhold(change.control);
+        if (change.source == InputControls::Source::Device) devices.Withhold(change.control, before);
         InputActionAsset::UpdateAll(devices.controls);
     }
     devices.changes.clear();

@@ -10,6 +10,7 @@ public:
 
     void OnPointerDown(const PointerEventData& event) override;
     void OnPointerUp(const PointerEventData& event) override;
+    bool ReachesTheWorld() const override { return true; }
 
 private:
     void OnDisable() override;

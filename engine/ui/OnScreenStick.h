@@ -13,6 +13,7 @@ public:
     void OnPointerDown(const PointerEventData& event) override { OnDrag(event); }
     void OnDrag(const PointerEventData& event) override;
     void OnPointerUp(const PointerEventData& /*event*/) override { Tilt({}); }
+    bool ReachesTheWorld() const override { return true; }
 
 private:
     void OnDisable() override { Tilt({}); }

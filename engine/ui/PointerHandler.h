@@ -19,6 +19,10 @@ public:
     virtual void OnPointerUp(const PointerEventData& /*event*/) {}
     // Only the mouse hovers.
     virtual void OnHover(bool /*isOver*/) {}
+    // Whether what the pointers do here reaches the world, as with the look or an on-screen stick, rather than the
+    // interface. While a pause or a panel holds the game, such a handler gets no pointer: a press that it has is called
+    // off, and none begins.
+    virtual bool ReachesTheWorld() const { return false; }
 
 protected:
     ~PointerHandler() = default;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Application.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -30,6 +31,12 @@ Ref<Component> HandlerAt(Vec2 point) {
     return nullptr;
 }
 
+// The panel that holds the game takes the pointers, and a drag that began before it counts for nothing more: it would
+// turn the view behind the panel, and again after it.
+bool IsHeldFromTheWorld(const Ref<Component>& handler) {
+    return handler && Time::IsHeld() && AsHandler(handler).ReachesTheWorld();
+}
+
 bool IsWithinReach(const Ref<Component>& handler) {
     if (!handler || !handler->IsActiveAndEnabled() || !Application::GetsFrames(*handler)) return false;
     const Ref<Graphic> face = handler->Owner().Get<Graphic>();
@@ -43,6 +50,11 @@ void Pointers::Deliver() {
     for (const PointerEvent& event : Input::PointerEvents()) {
         hasMouse |= event.pointer == PointerEvent::kMouse;
         Press* press = Find(event.pointer);
+        // A tap earlier in this frame may have paused the game.
+        if (press && IsHeldFromTheWorld(press->handler)) {
+            Up(event.pointer, press->position, false);
+            press = nullptr;
+        }
         if (event.phase == PointerEvent::Phase::Down) {
             Up(event.pointer, event.position, false);
             Down(event, HandlerAt(event.position));
@@ -62,7 +74,7 @@ void Pointers::Deliver() {
 }
 
 void Pointers::Down(const PointerEvent& event, Ref<Component> target) {
-    if (!target) return;
+    if (!target || IsHeldFromTheWorld(target)) return;
     presses.push_back({event.pointer, target, event.position, event.position});
     AsHandler(target).OnPointerDown({event.pointer, event.position});
 }
@@ -100,7 +112,8 @@ void Pointers::Hover(Ref<Component> target) {
 
 void Pointers::DropWhatIsGone() {
     for (std::size_t i = presses.size(); i-- > 0;) {
-        if (!IsWithinReach(presses[i].handler)) Up(presses[i].pointer, presses[i].position, false);
+        const Ref<Component> handler = presses[i].handler;
+        if (!IsWithinReach(handler) || IsHeldFromTheWorld(handler)) Up(presses[i].pointer, presses[i].position, false);
     }
     if (hovered && !IsWithinReach(hovered)) Hover(nullptr);
 }

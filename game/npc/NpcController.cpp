@@ -46,7 +46,9 @@ void NpcController::VaryClip() {
 
 void NpcController::OnFrame() {
     if (!_agent) return;
-    if (controllerType == ControllerType::RTS && Input::PrimaryPress()) FollowTap(*Input::PrimaryPress());
+    // A tap under a pause or a panel is the panel's.
+    const std::optional<Vec2> tap = Time::IsHeld() ? std::nullopt : Input::PrimaryPress();
+    if (controllerType == ControllerType::RTS && tap) FollowTap(*tap);
 
     const float remaining = _agent->RemainingDistance();
     if (!_run && remaining < kIdleWithin) {

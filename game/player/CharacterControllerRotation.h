@@ -23,6 +23,7 @@ public:
     void OnPointerDown(const PointerEventData& event) override;
     void OnPointerUp(const PointerEventData& event) override;
     void OnDrag(const PointerEventData& event) override;
+    bool ReachesTheWorld() const override { return true; }
 
 private:
     void OnFrame() override;

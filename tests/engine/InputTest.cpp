@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Application.h"
+#include "engine/core/Time.h"
 #include "engine/input/InputActionAsset.h"
 #include "tests/support/RunTest.h"
 
@@ -112,6 +113,45 @@ TEST_F(InputActions, WhatIsPressedUnderASuspensionCountsOnlyOnceItHasBeenLetGo) 
     Send({KeyEvent{Key::W, true}, KeyEvent{Key::F, true}});
     EXPECT_EQ(move, Vec2(0, 1));
     EXPECT_EQ(TimesFired(), 1);
+}
+
+// A movement that was under way before the pause or the ad is the player's, however the stick trembles meanwhile; one
+// begun under it is not, wherever it goes after.
+TEST_F(InputActions, AStickHeldThroughAHoldGoesOnAndOneMovedFromRestUnderItWaitsToBeLetGo) {
+    const struct {
+        std::string_view hold;
+        std::function<std::shared_ptr<void>()> take;
+    } holds[] = {
+        {"a pause",
+         [] {
+             auto pause = std::make_shared<TimeHold>();
+             pause->Hold(0.01f);
+             return pause;
+         }},
+        {"a full-screen ad", [] { return std::make_shared<Application::Suspension>(); }},
+    };
+    for (const auto& [hold, take] : holds) {
+        SCOPED_TRACE(hold);
+        Send({GamepadStickEvent{GamepadStick::Left, {0, 1}}});
+        std::shared_ptr<void> taken = take();
+        Send({GamepadStickEvent{GamepadStick::Left, {0, 0.999f}}});
+        taken.reset();
+        Step();
+        EXPECT_GT(move.y, 0.99f);
+        Send({GamepadStickEvent{GamepadStick::Left, {0.1f, 1}}});
+        EXPECT_GT(move.y, 0.99f);
+
+        Send({GamepadStickEvent{GamepadStick::Left, {}}});
+        taken = take();
+        Send({GamepadStickEvent{GamepadStick::Left, {0, 1}}});
+        taken.reset();
+        Send({GamepadStickEvent{GamepadStick::Left, {0, 0.999f}}});
+        EXPECT_EQ(move, Vec2());
+        Send({GamepadStickEvent{GamepadStick::Left, {}}});
+        Send({GamepadStickEvent{GamepadStick::Left, {0, 1}}});
+        EXPECT_GT(move.y, 0.99f);
+        Send({GamepadStickEvent{GamepadStick::Left, {}}});
+    }
 }
 
 TEST_F(InputActions, AFilterKeepsOnlyItsGroupOrDevices) {

@@ -1,5 +1,6 @@
 #include "game/npc/NpcController.h"
 
+#include "engine/core/Time.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/render/Camera.h"
 #include "tests/support/RunTest.h"
@@ -105,6 +106,19 @@ TEST_F(GuestLocomotion, ATapWalksThreeQuickOnesRunAndOneOnTheGuestHalts) {
     ASSERT_TRUE(agent.HasPath());
     Tap(guest.Position() + kForward * 0.3f);
     EXPECT_FALSE(agent.HasPath());
+}
+
+TEST_F(GuestLocomotion, ATapUnderAPauseSendsNobody) {
+    Spawn(ControllerType::RTS);
+    Object::Create("Camera", {0, 20, 0}, {90, 0, 0}).Add<Camera>();
+    RunFor(1);
+    TimeHold pause;
+    pause.Hold(0.01f);
+    Tap({8, 0, 0});
+    EXPECT_FALSE(agent.HasPath());
+    pause.Release();
+    Tap({8, 0, 0});
+    EXPECT_TRUE(agent.HasPath());
 }
 
 TEST_F(GuestLocomotion, TheGestureEventsPlayOnTheSecondLayer) {

@@ -1,3 +1,4 @@
+#include "engine/core/EnumNames.h"
 #include "engine/core/Time.h"
 #include "engine/io/Files.h"
 #include "engine/render/Camera.h"
@@ -207,6 +208,130 @@ TEST_F(Panels, AKeyPressedUnderThePauseCountsOnlyOnceItHasBeenLetGo) {
     player.Hold(Key::W, 0.5);
     EXPECT_GT(glm::distance(Feet(), feet), 0.2f);
 }
+
+// A stick held on through the pause was the player's walk, however it trembles under it; one pushed from rest under the
+// pause was meant for the pause.
+TEST_F(Panels, AStickHeldThroughThePauseWalksOnAndOnePushedUnderItWaitsToBeLetGo) {
+    BeginShift();
+    player.AwaitGuest();
+    const auto stick = [&](Vec2 tilt) {
+        host->Send(GamepadStickEvent{GamepadStick::Left, tilt});
+        Step();
+    };
+    stick({0, 1});
+    player.Press(Key::Escape);
+    stick({0, 0.999f});
+    player.Press(Key::Escape);
+    Vec3 feet = Feet();
+    RunFor(0.5);
+    EXPECT_GT(glm::distance(Feet(), feet), 0.5f);
+
+    // Back from the desk, which the walk has reached.
+    stick({});
+    player.Press(Key::Escape);
+    stick({0, -1});
+    player.Press(Key::Escape);
+    stick({0, -0.999f});
+    feet = Feet();
+    RunFor(0.5);
+    EXPECT_LT(glm::distance(Feet(), feet), 0.01f);
+    stick({});
+    stick({0, -1});
+    RunFor(0.5);
+    EXPECT_GT(glm::distance(Feet(), feet), 0.5f);
+}
+
+// A finger or the mouse that is down on the view or the stick as a panel comes up is the panel's from then on: what it
+// does under the panel moves nothing, then or after the resume, and only a new press acts on the world again.
+class PanelsUnderAHeldPointer : public Panels, public testing::WithParamInterface<Player::Hands> {
+protected:
+    PanelsUnderAHeldPointer() { player.hands = GetParam(); }
+
+    static float Yaw() { return EulerAngles(FindNamed("Player")->Rotation()).y; }
+    static float DegreesTurnedSince(float yaw) { return std::abs(std::remainder(Yaw() - yaw, 360.f)); }
+
+    void Point(PointerEvent::Phase phase, Vec2 at) {
+        host->Send(PointerEvent{phase, at, GetParam() == Player::Hands::Touch ? 0 : PointerEvent::kMouse});
+        Step();
+    }
+    // 240 pixels in small steps, over two seconds.
+    void DragOn(Vec2& at, Vec2 way) {
+        for (int step = 0; step < 24; ++step) {
+            at += way * 10.f;
+            Point(PointerEvent::Phase::Move, at);
+            RunFor(2.0 / 24);
+        }
+    }
+
+    const struct {
+        std::string_view panel;
+        std::function<void()> open, close;
+    } panels[2] = {
+        {"the pause, by Esc", [&] { player.Press(Key::Escape); }, [&] { player.Press(Key::Escape); }},
+        // It cannot be closed, so it comes last.
+        {"the failed shift", [] { FindComponent<LMF_GameController>()->ShowLevelFailed(); }, nullptr},
+    };
+};
+
+TEST_P(PanelsUnderAHeldPointer, ADragOnTheViewTurnsNothingBehindThePanelNorAfterIt) {
+    BeginShift();
+    player.AwaitGuest();
+    const Vec2 middle = Vec2(host->ScreenSize()) / 2.f;
+    for (const auto& [panel, open, close] : panels) {
+        SCOPED_TRACE(panel);
+        Vec2 at = middle;
+        Point(PointerEvent::Phase::Down, at);
+        DragOn(at, {0.1f, 0});
+        RunFor(1);
+        const float yaw = Yaw();
+        open();
+        DragOn(at, {1, 0});
+        Point(PointerEvent::Phase::Up, at);
+        EXPECT_LT(DegreesTurnedSince(yaw), 0.5f);
+        if (!close) break;
+
+        close();
+        RunFor(1);
+        EXPECT_LT(DegreesTurnedSince(yaw), 0.5f);
+        player.Drag(middle, middle + Vec2(100, 0));
+        RunFor(1);
+        EXPECT_NEAR(DegreesTurnedSince(yaw), 35, 5);
+    }
+}
+
+TEST_P(PanelsUnderAHeldPointer, AFingerOnTheStickWalksNobodyBehindThePanelNorAfterIt) {
+    BeginShift();
+    player.AwaitGuest();
+    const Vec2 stick = *Reachable("Stick");
+    for (const auto& [panel, open, close] : panels) {
+        SCOPED_TRACE(panel);
+        Vec2 at = stick;
+        Point(PointerEvent::Phase::Down, at);
+        DragOn(at, {0, 0.5f});
+        open();
+        Vec3 feet = Feet();
+        DragOn(at, {0.5f, 0});
+        EXPECT_LT(glm::distance(Feet(), feet), 0.01f);
+        if (!close) break;
+
+        // Still held as the game runs again.
+        close();
+        feet = Feet();
+        RunFor(1);
+        EXPECT_LT(glm::distance(Feet(), feet), 0.01f);
+        // Back from the desk, which the walk has reached.
+        Point(PointerEvent::Phase::Up, at);
+        Point(PointerEvent::Phase::Down, stick);
+        Point(PointerEvent::Phase::Move, stick - Vec2(0, 120));
+        RunFor(0.5);
+        Point(PointerEvent::Phase::Up, stick - Vec2(0, 120));
+        EXPECT_GT(glm::distance(Feet(), feet), 0.5f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, PanelsUnderAHeldPointer,
+                         testing::Values(Player::Hands::Touch, Player::Hands::KeyboardAndMouse),
+                         [](const auto& hands) { return std::string(NameOf(hands.param)); });
 
 // A tool put back just before the pause does not come back to hand under it, whenever the key is pressed.
 TEST_F(Panels, TheAimComesBackOnlyOnceTheGameRunsAgain) {

@@ -1,4 +1,5 @@
 #include "engine/core/Application.h"
+#include "engine/core/Time.h"
 #include "engine/input/InputActionAsset.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -103,6 +104,44 @@ TEST_F(Controls, TheSystemLayerStandsAboveAndAloneGetsInputWhileSuspended) {
     Drag({50, 50}, {50, 50});
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(otherClicks, 2);
+}
+
+// Stands for the look: what its pointers do turns the world.
+class Look final : public Component, public PointerHandler {
+public:
+    void OnDrag(const PointerEventData& event) override { turned += event.delta.x; }
+    bool ReachesTheWorld() const override { return true; }
+
+    float turned = 0;
+};
+
+// A pause takes the world's pointers, even one that moves in the frame of the tap that brings it, and those that begin
+// under it; the panel's own controls take theirs as ever. After the resume, only a new press turns the world.
+TEST_F(Controls, UnderAPauseNoPointerReachesTheWorldAndThePanelTakesThemAll) {
+    const Look& look = Tile(canvas, {}, {300, 300}).Add<Look>();
+    TimeHold pause;
+    Tile(canvas, {400, 0}).Add<Button>().onClick.Wire([&pause] { pause.Hold(0.01f); });
+    Slider& slider = Tile(canvas, {600, 0}, {200, 50}).Add<Slider>();
+
+    Point(Phase::Down, {100, 100});
+    Point(Phase::Move, {110, 100});
+    Point(Phase::Down, {450, 50}, 1);
+    host->Send(PointerEvent{Phase::Up, {450, 50}, 1});
+    host->Send(PointerEvent{Phase::Move, {120, 100}, 0});
+    Step();
+    ASSERT_TRUE(Time::IsHeld());
+    Point(Phase::Move, {340, 100});
+    Point(Phase::Down, {100, 200}, 2);
+    Point(Phase::Move, {200, 200}, 2);
+    Point(Phase::Down, {750, 20}, 3);
+    EXPECT_FLOAT_EQ(slider.Value(), 0.75f);
+
+    pause.Release();
+    Point(Phase::Move, {100, 100});
+    Point(Phase::Move, {250, 200}, 2);
+    EXPECT_EQ(look.turned, 10);
+    Drag({100, 100}, {150, 100});
+    EXPECT_EQ(look.turned, 60);
 }
 
 TEST_F(Controls, AShortcutClicksOnlyTheButtonThatIsUncovered) {
