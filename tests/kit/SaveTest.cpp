@@ -1,3 +1,4 @@
+#include <chrono>
 #include <climits>
 #include <set>
 
@@ -139,7 +140,7 @@ TEST_F(BadFiles, ALegacyFileThatHoldsNoRecordLeavesTheSaveAsItIs) {
         EXPECT_EQ(
             ErrorsLogged(fmt::format("Legacy save file could not be read ({}), so it was not converted and was set "
                                      "aside as ",
-                                     text.size() <= kLargestFile ? "it holds no save record" : "File too large")),
+                                     text.size() <= kLargestLegacyFile ? "it holds no save record" : "File too large")),
             1);
         EXPECT_FALSE(Files::Exists(GetLegacySavePath()));
         EXPECT_EQ(SetAside(GetLegacySavePath(), ".unreadable"), text);
@@ -208,6 +209,9 @@ TEST_F(BadFiles, ADamagedSaveIsSetAsideAndTheLatestFewAreKept) {
 // As in a shared folder, where it may be someone else's: converted once, it must never undo the player's progress.
 TEST_F(BadFiles, ALegacyFileThatCannotBeRemovedIsConvertedOnce) {
     ASSERT_FALSE(Files::Write(GetLegacySavePath(), R"({"Coins":1000,"RewardDay":1})"));
+    // Even when it is dated after the clock, as after the clock has been put back.
+    std::filesystem::last_write_time(GetLegacySavePath(),
+                                     std::filesystem::file_time_type::clock::now() + std::chrono::hours(24));
     Files::FailRemovalsOf(GetLegacySavePath());
     LoadWithoutLogs();
     EXPECT_EQ(ErrorsLogged("Legacy save file could not be removed after its conversion (Operation not permitted)"), 1);
@@ -223,6 +227,115 @@ TEST_F(BadFiles, ALegacyFileThatCannotBeRemovedIsConvertedOnce) {
         EXPECT_EQ(SaveData::Instance().RewardDay, 2);
         EXPECT_EQ(OnDisk().Coins, 1200);
         EXPECT_TRUE(Files::Exists(GetLegacySavePath()));
+    }
+
+    // Nor does it come back after a reset.
+    SaveData::Reset();
+    for (int launch = 0; launch < 2; ++launch) {
+        EXPECT_EQ(SaveData::Instance().Coins, 100);
+        EXPECT_EQ(OnDisk().Coins, 100);
+        Restart();
+        Files::FailRemovalsOf(GetLegacySavePath());
+        LoadWithoutLogs();
+    }
+    EXPECT_TRUE(Files::Exists(GetLegacySavePath()));
+}
+
+// Folders at every name that setting the file aside could take, as where it cannot be set aside.
+void TakeEveryNameBeside(const std::filesystem::path& file) {
+    for (int copy = 1; copy <= 100; ++copy) {
+        std::filesystem::create_directories(file.string() +
+                                            (copy == 1 ? ".unreadable" : fmt::format(".unreadable-{}", copy)));
+    }
+}
+
+TEST_F(BadFiles, ASaveThatCannotBeSetAsideIsNeverWrittenOver) {
+    SaveData::AddCoins(5);
+    const std::string good = Files::Read(GetSavePath()).value();
+    for (const bool unreadable : {false, true}) {
+        SCOPED_TRACE(unreadable ? "unreadable" : "damaged");
+        Restart();
+        const std::string file = unreadable ? good : good.substr(0, good.size() / 2);
+        ASSERT_FALSE(Files::Write(GetSavePath(), file));
+        TakeEveryNameBeside(GetSavePath());
+        if (unreadable) Files::FailReadsOf(GetSavePath());
+        LoadWithoutLogs();
+        Files::FailReadsOf(std::nullopt);
+        EXPECT_EQ(SaveData::Instance().Coins, 100);
+        EXPECT_EQ(ErrorsLogged("Deleting current save file"), 0);
+        EXPECT_EQ(ErrorsLogged("left where it is, as it could not be set aside: File exists"), 1);
+        EXPECT_EQ(ErrorsLogged(fmt::format("Nothing is saved in this run, so that the save file at {} is not written "
+                                           "over.",
+                                           GetSavePath().string())),
+                  1);
+
+        SaveData::AddCoins(50);
+        SaveData::Reset();
+        SaveData::AddCoins(50);
+        EXPECT_EQ(Files::Read(GetSavePath()), file);
+        for (const auto& entry : std::filesystem::directory_iterator(GetSavePath().parent_path())) {
+            if (entry.is_directory()) std::filesystem::remove_all(entry.path());
+        }
+    }
+}
+
+TEST_F(BadFiles, ARecordThatNoSaveFileCouldHoldIsNotWritten) {
+    SaveData::AddCoins(5);
+    const std::string good = Files::Read(GetSavePath()).value();
+    for (const auto& [players, claimTime] : {std::pair<std::size_t, std::size_t>{20'000, 0}, {0, kLargestFile}}) {
+        SaveData::Instance().PlayersData.resize(players);
+        SaveData::Instance().DailyRewardClaimTime.assign(claimTime, 'a');
+        SaveProgress();
+        EXPECT_EQ(Files::Read(GetSavePath()), good);
+    }
+    EXPECT_EQ(ErrorsLogged("Failed to write the game save file: it would hold more than the reader takes. The file "
+                           "keeps what it held."),
+              1);
+    EXPECT_EQ(ErrorsLogged("Failed to write the game save file: it would take"), 1);
+
+    // Nor is a legacy file converted into one: it is kept.
+    Restart();
+    std::string entries = R"({"Coins":7,"PlayersData":[{})";
+    for (int entry = 1; entry < 15'000; ++entry) entries += ",{}";
+    entries += "]}";
+    ASSERT_FALSE(Files::Write(GetLegacySavePath(), entries));
+    LoadWithoutLogs();
+    EXPECT_EQ(SaveData::Instance().Coins, 105);
+    EXPECT_EQ(ErrorsLogged("Legacy save file could not be read (as a save file, it would hold more than the reader "
+                           "takes), so it was not converted and was set aside as "),
+              1);
+    EXPECT_EQ(SetAside(GetLegacySavePath(), ".unreadable"), entries);
+}
+
+// An older copy of the game writes the legacy file after the save. Equal times are not newer, as a file system with
+// coarse times gives two files written in one second.
+TEST_F(Save, ALegacyFileWinsWhenItIsNewerOrTheSaveHoldsNoRecord) {
+    SaveData::AddCoins(5);
+    const std::string good = Files::Read(GetSavePath()).value();
+    struct Case {
+        std::string save;
+        int legacyLater;  // Seconds after the save.
+        int coins;
+    };
+    const Case cases[] = {
+        {good, 60, 7}, {good, 0, 105}, {good, -60, 105}, {good.substr(0, good.size() / 2), -60, 7}, {"", -60, 7},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(fmt::format("{} bytes, legacy {} s later", test.save.size(), test.legacyLater));
+        Restart();
+        for (const auto& entry : std::filesystem::directory_iterator(GetSavePath().parent_path())) {
+            std::filesystem::remove_all(entry.path());
+        }
+        ASSERT_FALSE(Files::Write(GetSavePath(), test.save));
+        ASSERT_FALSE(Files::Write(GetLegacySavePath(), R"({"Coins":7})"));
+        const auto saved = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+        std::filesystem::last_write_time(GetSavePath(), saved);
+        std::filesystem::last_write_time(GetLegacySavePath(), saved + std::chrono::seconds(test.legacyLater));
+
+        GameManager::Instance().InitializeGame();
+        EXPECT_EQ(SaveData::Instance().Coins, test.coins);
+        EXPECT_EQ(OnDisk().Coins, test.coins);
+        EXPECT_EQ(Files::Exists(GetLegacySavePath()), test.coins != 7);
     }
 }
 
