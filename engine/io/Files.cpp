@@ -27,7 +27,7 @@ namespace {
 constexpr int kPlaceholderFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
 
 struct BadDisk {
-    std::optional<std::filesystem::path> unreadableFile, unremovableFile;
+    std::optional<std::filesystem::path> unreadableFile, unremovableFile, unmovableFile;
     Lacking lacking;
 };
 
@@ -250,6 +250,8 @@ std::string Aside::Say() const {
 Aside SetAside(const std::filesystem::path& file, AsideKind kind) {
     const WriteFolder folder(file.parent_path(), WriteFolder::Missing::Refuse);
     if (folder.Error()) return {.error = folder.Error()};
+    if (PerRun<BadDisk>().unmovableFile == file)
+        return {.error = std::make_error_code(std::errc::operation_not_permitted)};
     const std::string name = file.filename().string(), stem = fmt::format("{}.{}", name, KindName(kind));
     std::vector<Copy> copies;
     if (const std::error_code error = ListCopies(folder.Handle(), stem, copies)) return {.error = error};
@@ -269,6 +271,8 @@ Aside SetAside(const std::filesystem::path& file, AsideKind kind) {
 std::string SetAsideAndSay(const std::filesystem::path& file, AsideKind kind) { return SetAside(file, kind).Say(); }
 
 void LackOnDisk(Lacking lacking) { PerRun<BadDisk>().lacking = lacking; }
+
+void FailSetAsidesOf(std::optional<std::filesystem::path> file) { PerRun<BadDisk>().unmovableFile = std::move(file); }
 
 // Never through a link below the data folder, which could lead to a file of the player's elsewhere.
 std::error_code Delete(const std::filesystem::path& file) {

@@ -71,6 +71,9 @@ struct Lacking {
 };
 // Makes every SetAside of this run meet a file system that lacks what is named, until it is called with nothing.
 void LackOnDisk(Lacking lacking);
+// Makes every SetAside of that file in this run fail, as in a folder where nothing may be renamed, until it is called
+// with nothing.
+void FailSetAsidesOf(std::optional<std::filesystem::path> file);
 // Gives the failure, if any. A file that is not there is no failure.
 std::error_code Delete(const std::filesystem::path& file);
 

@@ -17,6 +17,9 @@
 // Name the request first: GCC 12 destroys a braced temporary inside a co_await expression twice.
 namespace Http {
 
+// Of a reply's body, unless a request names another.
+inline constexpr std::size_t kLargestBody = 4 << 20;
+
 struct Header {
     std::string name;
     std::string value;
@@ -29,7 +32,7 @@ struct Request {
     // For the whole exchange, in the run's real time.
     double timeoutSeconds = 30;
     // Of the body, whether it is kept in memory or written to the file.
-    std::size_t maxBytes = 4 << 20;
+    std::size_t maxBytes = kLargestBody;
     // When set, the body goes here instead. The file appears only when it is whole and the status is a success.
     std::filesystem::path file;
 };

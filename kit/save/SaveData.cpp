@@ -58,10 +58,12 @@ SaveData& SaveData::Instance() {
 
 bool SaveData::IsLoaded() { return PerRun<std::optional<SaveData>>().has_value(); }
 
+// Written rather than loaded: a legacy file that could not be removed, or a save file that could not be deleted, would
+// otherwise bring the old progress back.
 void SaveData::Reset() {
     Instance() = {};
     LMF_SaveSystem::DeleteProgress();
-    LMF_SaveSystem::LoadProgress();
+    LMF_SaveSystem::SaveProgress();
 }
 
 void SaveData::AddCoins(int amount) { Add(Instance().Coins, amount); }

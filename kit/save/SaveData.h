@@ -17,7 +17,7 @@ struct SaveData {
     // The live record. The first use, which is GameManager::InitializeGame, loads it.
     static SaveData& Instance();
     static bool IsLoaded();
-    // Deletes the save file and starts again from the defaults.
+    // Deletes the save file and starts again from the defaults, which are written in its place.
     static void Reset();
 
     // These change the live record and save it. A sum stops at the limits of an int, and taking more than there is

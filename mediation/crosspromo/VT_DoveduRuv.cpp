@@ -22,8 +22,10 @@ namespace {
 constexpr float kFirstRequestDelay = 1, kNextRequestDelay = 5;
 constexpr double kDownloadSeconds = 120;
 constexpr std::size_t kLargestVideoBytes = 64 << 20;
-// A few campaigns of four short texts each.
-constexpr std::size_t kLargestCacheBytes = 1 << 20;
+// The cache holds the campaigns of the project's reply, which is at most an HTTP body's bound. Indented, and with local
+// paths in place of the videos' addresses, they take a little more than in the reply; a cache beyond twice the bound is
+// refused before it is written, so that every cache the game writes is one that it reads back.
+constexpr std::size_t kLargestCacheBytes = 2 * Http::kLargestBody;
 
 std::string LastSegment(const std::string& text) { return text.substr(text.find_last_of("/\\") + 1); }
 
@@ -145,8 +147,12 @@ void VT_DoveduRuv::Merge() {
     });
 }
 
+// The file on disk stays as it was when the new one would be too large to be read back.
 void VT_DoveduRuv::Save() const {
-    if (const std::error_code error = Files::Write(_dataFilePath, Json::Write(_campaigns, Json::Style::Indented))) {
+    const std::string text = Json::Write(_campaigns, Json::Style::Indented);
+    const std::error_code error = text.size() > kLargestCacheBytes ? std::make_error_code(std::errc::file_too_large)
+                                                                   : Files::Write(_dataFilePath, text);
+    if (error) {
         kCrossPromoLog.Error("Failed to save campaigns: {}", error.message());
     }
 }

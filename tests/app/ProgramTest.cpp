@@ -299,6 +299,54 @@ TEST(Program, AHugeFileInThePlaceOfTheSaveIsSetAsideUnreadAndOnlyTheNewestFewAre
                                                            {"SaveData.sav.unreadable-5", kSize}}));
 }
 
+// The old layout's file of a long-standing player: its save file takes three times as many bytes, and the next launch
+// reads it back. An older copy of the game that writes the old layout beside the save wins, as the onboarding recipe
+// does.
+TEST(Program, ALargeLegacyFileConvertsAndAnOlderCopysLegacyFileWinsOverTheSave) {
+    std::string legacy = R"({"isOnBoarded":true,"Coins":777,"PlayersData":[{"isUnlocked": true})";
+    for (int entry = 1; entry < 1'500; ++entry) legacy += R"(, {"isUnlocked": false})";
+    legacy += "]}";
+    const auto launch = [](Program& program) {
+        EXPECT_TRUE(program.ReadUntil(kStarted)) << program.output;
+        program.Terminate();
+        EXPECT_EQ(program.ExitStatus(), 0) << program.output;
+    };
+    const auto contentOf = [](const std::filesystem::path& file) {
+        std::ifstream stream(file);
+        return std::string(std::istreambuf_iterator<char>(stream), {});
+    };
+    Program converting(kUnseen, "--size 320x180 --data-dir saves",
+                       fmt::format("mkdir saves && echo '{}' > saves/SavedGame.json", legacy));
+    launch(converting);
+    const std::filesystem::path data = converting.home.Path() / "saves";
+    EXPECT_FALSE(std::filesystem::exists(data / "SavedGame.json"));
+    const std::string converted = contentOf(data / "SaveData.sav");
+    EXPECT_GT(converted.size(), std::size_t{64} << 10);
+
+    // The copy keeps the files' times.
+    const std::string again = fmt::format("cp -rp '{}' saves", data.string());
+    Program reading(kUnseen, "--size 320x180 --data-dir saves", again);
+    launch(reading);
+    EXPECT_THAT(reading.output, Not(HasSubstr("Game save file")));
+    EXPECT_EQ(contentOf(reading.home.Path() / "saves" / "SaveData.sav"), converted);
+
+    // The shift prints nothing as it starts: the legacy file's going says that it has been converted.
+    Program onboarding(kUnseen, "--size 320x180 --data-dir saves --scene GamePlay",
+                       again + R"( && echo '{"isOnBoarded": false}' > saves/SavedGame.json)");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::filesystem::exists(onboarding.home.Path() / "saves" / "SavedGame.json") &&
+           std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::yield();
+    }
+    onboarding.Terminate();
+    EXPECT_EQ(onboarding.ExitStatus(), 0) << onboarding.output;
+    EXPECT_THAT(onboarding.output, Not(HasSubstr("Legacy save file")));
+    EXPECT_FALSE(std::filesystem::exists(onboarding.home.Path() / "saves" / "SavedGame.json"));
+    const std::string onboarded = contentOf(onboarding.home.Path() / "saves" / "SaveData.sav");
+    // The legacy content wins whole, as an older copy writes the whole record: the save beside it is not read.
+    EXPECT_LT(onboarded.size(), std::size_t{1} << 10);
+}
+
 // A campaign's video can take up to 64 MB, and would stay for good, half written, after each kill in mid-download.
 TEST(Program, WhatAKillInMidWriteLeftIsGoneAtTheNextStart) {
     LoopbackServer server;

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <climits>
 #include <set>
 
@@ -131,7 +132,9 @@ TEST_F(BadFiles, ALegacyFileThatHoldsNoRecordLeavesTheSaveAsItIs) {
     SaveData::AddCoins(5);
     for (const std::string& text : texts) {
         Restart();
-        std::filesystem::remove(GetLegacySavePath().string() + ".unreadable");
+        const bool tooLarge = text.size() > kLargestLegacyFile;
+        const std::string suffix = tooLarge ? ".unreadable" : ".damaged";
+        std::filesystem::remove(GetLegacySavePath().string() + suffix);
         ASSERT_FALSE(Files::Write(GetLegacySavePath(), text));
         LoadWithoutLogs();
         EXPECT_EQ(SaveData::Instance().Coins, 105);
@@ -139,10 +142,10 @@ TEST_F(BadFiles, ALegacyFileThatHoldsNoRecordLeavesTheSaveAsItIs) {
         EXPECT_EQ(
             ErrorsLogged(fmt::format("Legacy save file could not be read ({}), so it was not converted and was set "
                                      "aside as ",
-                                     text.size() <= kLargestFile ? "it holds no save record" : "File too large")),
+                                     tooLarge ? "File too large" : "it holds no save record")),
             1);
         EXPECT_FALSE(Files::Exists(GetLegacySavePath()));
-        EXPECT_EQ(SetAside(GetLegacySavePath(), ".unreadable"), text);
+        EXPECT_EQ(SetAside(GetLegacySavePath(), suffix), text);
     }
 }
 
@@ -202,12 +205,15 @@ TEST_F(BadFiles, ADamagedSaveIsSetAsideAndTheLatestFewAreKept) {
     for (const char* suffix : {".damaged", ".damaged-2", ".damaged-3", ".damaged-4", ".damaged-5"}) {
         if (const std::optional<std::string> file = SetAside(GetSavePath(), suffix)) kept.insert(*file);
     }
-    EXPECT_EQ(kept, std::multiset<std::string>(damaged.end() - kDamagedFilesKept, damaged.end()));
+    EXPECT_EQ(kept, std::multiset<std::string>(damaged.end() - Files::kCopiesKept, damaged.end()));
 }
 
 // As in a shared folder, where it may be someone else's: converted once, it must never undo the player's progress.
 TEST_F(BadFiles, ALegacyFileThatCannotBeRemovedIsConvertedOnce) {
     ASSERT_FALSE(Files::Write(GetLegacySavePath(), R"({"Coins":1000,"RewardDay":1})"));
+    // Even when it is dated after the clock, as after the clock has been put back.
+    std::filesystem::last_write_time(GetLegacySavePath(),
+                                     std::filesystem::file_time_type::clock::now() + std::chrono::hours(24));
     Files::FailRemovalsOf(GetLegacySavePath());
     LoadWithoutLogs();
     EXPECT_EQ(ErrorsLogged("Legacy save file could not be removed after its conversion (Operation not permitted)"), 1);
@@ -223,6 +229,106 @@ TEST_F(BadFiles, ALegacyFileThatCannotBeRemovedIsConvertedOnce) {
         EXPECT_EQ(SaveData::Instance().RewardDay, 2);
         EXPECT_EQ(OnDisk().Coins, 1200);
         EXPECT_TRUE(Files::Exists(GetLegacySavePath()));
+    }
+
+    // Nor does it come back after a reset.
+    SaveData::Reset();
+    for (int launch = 0; launch < 2; ++launch) {
+        EXPECT_EQ(SaveData::Instance().Coins, 100);
+        EXPECT_EQ(OnDisk().Coins, 100);
+        Restart();
+        Files::FailRemovalsOf(GetLegacySavePath());
+        LoadWithoutLogs();
+    }
+    EXPECT_TRUE(Files::Exists(GetLegacySavePath()));
+}
+
+// Where nothing may be renamed, a save that cannot be read or taken stays as it is for the whole run.
+TEST_F(BadFiles, ASaveThatCannotBeSetAsideIsNeverWrittenOver) {
+    SaveData::AddCoins(5);
+    const std::string good = Files::Read(GetSavePath()).value();
+    for (const bool unreadable : {false, true}) {
+        SCOPED_TRACE(unreadable ? "unreadable" : "damaged");
+        Restart();
+        const std::string file = unreadable ? good : good.substr(0, good.size() / 2);
+        ASSERT_FALSE(Files::Write(GetSavePath(), file));
+        Files::FailSetAsidesOf(GetSavePath());
+        if (unreadable) Files::FailReadsOf(GetSavePath());
+        LoadWithoutLogs();
+        Files::FailReadsOf(std::nullopt);
+        EXPECT_EQ(SaveData::Instance().Coins, 100);
+        EXPECT_EQ(ErrorsLogged("Deleting current save file"), 0);
+        EXPECT_EQ(ErrorsLogged("left where it is, as it could not be set aside: Operation not permitted"), 1);
+        EXPECT_EQ(ErrorsLogged(fmt::format("Nothing is saved in this run, so that the save file at {} is not written "
+                                           "over.",
+                                           GetSavePath().string())),
+                  1);
+
+        SaveData::AddCoins(50);
+        SaveData::Reset();
+        SaveData::AddCoins(50);
+        EXPECT_EQ(Files::Read(GetSavePath()), file);
+        Files::FailSetAsidesOf(std::nullopt);
+    }
+}
+
+TEST_F(BadFiles, ARecordThatNoSaveFileCouldHoldIsNotWritten) {
+    SaveData::AddCoins(5);
+    const std::string good = Files::Read(GetSavePath()).value();
+    for (const auto& [players, claimTime] : {std::pair<std::size_t, std::size_t>{20'000, 0}, {0, kLargestFile}}) {
+        SaveData::Instance().PlayersData.resize(players);
+        SaveData::Instance().DailyRewardClaimTime.assign(claimTime, 'a');
+        SaveProgress();
+        EXPECT_EQ(Files::Read(GetSavePath()), good);
+    }
+    EXPECT_EQ(ErrorsLogged("Failed to write the game save file: it would hold more than the reader takes. The file "
+                           "keeps what it held."),
+              1);
+    EXPECT_EQ(ErrorsLogged("Failed to write the game save file: it would take"), 1);
+
+    // Nor is a legacy file converted into one: it is kept.
+    Restart();
+    std::string entries = R"({"Coins":7,"PlayersData":[{})";
+    for (int entry = 1; entry < 15'000; ++entry) entries += ",{}";
+    entries += "]}";
+    ASSERT_FALSE(Files::Write(GetLegacySavePath(), entries));
+    LoadWithoutLogs();
+    EXPECT_EQ(SaveData::Instance().Coins, 105);
+    EXPECT_EQ(ErrorsLogged("Legacy save file could not be read (as a save file, it would hold more than the reader "
+                           "takes), so it was not converted and was set aside as "),
+              1);
+    EXPECT_EQ(SetAside(GetLegacySavePath(), ".damaged"), entries);
+}
+
+// An older copy of the game writes the legacy file after the save. Equal times are not newer, as a file system with
+// coarse times gives two files written in one second.
+TEST_F(Save, ALegacyFileWinsWhenItIsNewerOrTheSaveHoldsNoRecord) {
+    SaveData::AddCoins(5);
+    const std::string good = Files::Read(GetSavePath()).value();
+    struct Case {
+        std::string save;
+        int legacyLater;  // Seconds after the save.
+        int coins;
+    };
+    const Case cases[] = {
+        {good, 60, 7}, {good, 0, 105}, {good, -60, 105}, {good.substr(0, good.size() / 2), -60, 7}, {"", -60, 7},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(fmt::format("{} bytes, legacy {} s later", test.save.size(), test.legacyLater));
+        Restart();
+        for (const auto& entry : std::filesystem::directory_iterator(GetSavePath().parent_path())) {
+            std::filesystem::remove_all(entry.path());
+        }
+        ASSERT_FALSE(Files::Write(GetSavePath(), test.save));
+        ASSERT_FALSE(Files::Write(GetLegacySavePath(), R"({"Coins":7})"));
+        const auto saved = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+        std::filesystem::last_write_time(GetSavePath(), saved);
+        std::filesystem::last_write_time(GetLegacySavePath(), saved + std::chrono::seconds(test.legacyLater));
+
+        GameManager::Instance().InitializeGame();
+        EXPECT_EQ(SaveData::Instance().Coins, test.coins);
+        EXPECT_EQ(OnDisk().Coins, test.coins);
+        EXPECT_EQ(Files::Exists(GetLegacySavePath()), test.coins != 7);
     }
 }
 

@@ -173,7 +173,7 @@ TEST_F(Menus, EachBadFileOfTheDataFolderIsPutRightWithOneErrorLine) {
         std::optional<std::string> keptAs;  // What the file's name is followed by, once it is set aside.
     };
     const Case cases[] = {
-        {"SavedGame.json", "*", "Legacy save file could not be read (it holds no save record)", ".unreadable"},
+        {"SavedGame.json", "*", "Legacy save file could not be read (it holds no save record)", ".damaged"},
         {"Preferences.json", R"({"ConsentState":)", "The preferences could not be read (they are damaged)", ".damaged"},
         {"Notifications.json", "[]", "The reminder schedule could not be read (it is damaged)", ".damaged"},
         {"ConsentAnswer.txt", "\x1b]0;yes\x07", "The consent answer could not be read (it is no answer)", ".damaged"},
