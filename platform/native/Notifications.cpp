@@ -43,10 +43,15 @@ struct Stored {
 
 Record& Current() { return PerRun<Stored>().record; }
 
-// Gives the failure's text, if any.
+// Gives the failure's text, if any. A schedule that the next launch could not read is not written, and the file keeps
+// what it held.
 std::optional<std::string> Save() {
-    const std::error_code error =
-        Files::Write(Files::InDataFolder(kFileName), Json::Write(Current(), Json::Style::Indented));
+    const std::string text = Json::Write(Current(), Json::Style::Indented);
+    if (text.size() > kLargestFile) {
+        return fmt::format("The schedule would take {} bytes, more than the {} that are read back.", text.size(),
+                           kLargestFile);
+    }
+    const std::error_code error = Files::Write(Files::InDataFolder(kFileName), text);
     return error ? std::optional(error.message()) : std::nullopt;
 }
 

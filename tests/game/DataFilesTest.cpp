@@ -38,7 +38,8 @@ protected:
     std::vector<std::string> SetAside() const {
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(dataFolder.Path())) {
-            if (entry.path().string().find(".unreadable") != std::string::npos) names.push_back(entry.path());
+            const std::string name = entry.path().filename();
+            if (name.find(".unreadable") != name.npos || name.find(".damaged") != name.npos) names.push_back(name);
         }
         return names;
     }

@@ -31,10 +31,10 @@ TEST(ClockTime, ReadsTheUsualFormsAndNothingElse) {
 
 class Reminders : public KitTest {
 protected:
-    void StartReminders() {
+    void StartReminders(std::string message = "Come back") {
         LMF_NotificationManager& manager = Object::Create("Reminders").Add<LMF_NotificationManager>();
         manager.TimeValue = 2;
-        manager.Messages = {"Come back"};
+        manager.Messages = {std::move(message)};
         Step(3);
     }
 };
@@ -63,6 +63,21 @@ TEST_F(Reminders, AnAnswerThatCannotBeStoredIsSaidToBeSo) {
     Restart();
     StartReminders();
     EXPECT_THAT(DialogText(), testing::HasSubstr("Allow notifications?"));
+}
+
+// A reminder too long for the schedule's reader is refused before it is written, so the next launch reads the schedule
+// that the launch's cancelling left.
+TEST_F(Reminders, AScheduleTooLargeToBeReadBackIsNotWritten) {
+    StartReminders();
+    Choose("Allow");
+    Restart();
+    StartReminders(std::string(64 << 10, 'a'));
+    EXPECT_TRUE(Logged("more than the 65536 that are read back"));
+
+    Restart();
+    EXPECT_TRUE(Scheduled().empty());
+    EXPECT_FALSE(Logged("could not be read"));
+    EXPECT_FALSE(Files::Exists(Files::InDataFolder("Notifications.json.unreadable")));
 }
 
 TEST_F(Reminders, ARefusalStands) {
