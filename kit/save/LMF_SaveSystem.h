@@ -22,11 +22,11 @@ constexpr std::size_t kLargestFile = 3 * kLargestRecordText;
 void SaveProgress();
 // Converts a legacy file when there is no readable save file, or when the legacy file is the newer, as after an older
 // copy of the game has written it. A legacy file that holds no record, or one that no save file could hold, is set
-// aside. A save file that cannot be read, or
-// whose content is no record, is set aside, and the live record is written in its place, as it is when there is no
-// file; where it cannot be set aside, it is left as it is, and the run plays on without saving.
+// aside. A save file that cannot be read, or whose content is no record, is set aside, and the live record is written
+// in its place, as it is when there is no file; where it cannot be set aside, it is left as it is, and the run plays on
+// without saving.
 void LoadProgress();
-// Leaves a save file alone that this run found unreadable and could not set aside.
+// Deletes the save file, but one that this run found unreadable and could not set aside.
 void DeleteProgress();
 
 // Its own inverse.
