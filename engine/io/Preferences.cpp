@@ -46,9 +46,16 @@ public:
         if (values.erase(std::string(key)) > 0) MarkChanged();
     }
 
+    // Preferences that the next launch could not read are not written, and the file keeps what it held.
     bool Save() {
         if (!changed) return true;
-        const std::error_code error = Files::Write(file, Json::Write(values));
+        const std::string text = Json::Write(values);
+        if (text.size() > kLargestFile) {
+            Log::Error("Could not save the preferences: they would take {} bytes, more than the {} that are read back.",
+                       text.size(), kLargestFile);
+            return false;
+        }
+        const std::error_code error = Files::Write(file, text);
         if (error) Log::Error("Could not save the preferences: {}", error.message());
         changed = static_cast<bool>(error);
         return !changed;

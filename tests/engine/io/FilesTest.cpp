@@ -225,6 +225,23 @@ TEST_F(Storage, PreferencesOutlastTheRunWithoutBeingSaved) {
     EXPECT_FALSE(Preferences::HasKey("gone"));
 }
 
+// A value too large for the reader of the preferences is refused before it is written: the file keeps what it held.
+TEST_F(Storage, PreferencesTooLargeToBeReadBackAreNotWritten) {
+    Preferences::SetString("name", "Ada");
+    ASSERT_TRUE(Preferences::Save());
+    Preferences::SetString("Pic", std::string(8 << 20, 'a'));
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_TRUE(std::ranges::any_of(host->log, [](const HeadlessHost::LogLine& logged) {
+        return logged.level == LogLevel::Error &&
+               logged.text.starts_with("Could not save the preferences: they would take");
+    }));
+
+    Relaunch();
+    EXPECT_EQ(Preferences::GetString("name"), "Ada");
+    EXPECT_FALSE(Preferences::HasKey("Pic"));
+    EXPECT_FALSE(std::filesystem::exists(Files::InDataFolder("Preferences.json.unreadable")));
+}
+
 // Set aside, so that nothing is lost that the file still holds, and said, as each is a repair.
 TEST_F(Storage, DamagedOrUnreadablePreferencesAreSetAsideAndCountAsEmpty) {
     const std::filesystem::path file = Files::InDataFolder("Preferences.json");
