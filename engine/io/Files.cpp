@@ -103,7 +103,15 @@ Reading ReadOpened(int descriptor, std::size_t largest) {
 // Of taking the next number for a copy, should someone else take each one first.
 constexpr int kAsideAttempts = 16;
 
-std::string_view KindName(AsideKind kind) { return kind == AsideKind::Damaged ? "damaged" : "unreadable"; }
+std::string_view KindName(AsideKind kind) {
+    switch (kind) {
+        case AsideKind::Unreadable: break;
+        case AsideKind::Damaged: return "damaged";
+        case AsideKind::Converted: return "converted";
+        case AsideKind::Superseded: return "superseded";
+    }
+    return "unreadable";
+}
 
 // `stem` is NAME.KIND: the first copy bears it alone, every later one with -NUMBER.
 std::string CopyName(const std::string& stem, std::uint64_t number) {

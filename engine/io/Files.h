@@ -40,6 +40,8 @@ void FailReadsOf(std::optional<std::filesystem::path> file);
 enum class AsideKind {
     Unreadable,  // Could not be read, or is far larger than its kind ever is: nothing is known of the content.
     Damaged,     // Was read, and holds nothing that can be taken.
+    Converted,   // Was read, and what it held now lives in the file that took its place.
+    Superseded,  // Was read, and a newer file was taken over it: kept, as it may hold what the player wants back.
 };
 
 // Unreadable for a file that could not be read, Damaged for one that was.
@@ -56,9 +58,9 @@ struct Aside {
 // Of one file and kind: the oldest give way, and other names are never touched.
 constexpr int kCopiesKept = 3;
 // Moves a file out of the way, unread, under a name of its kind beside it that nothing uses yet, so that it is kept
-// and never replaces anything. The names are NAME.unreadable or NAME.damaged, then the same with -2, -3 and so on, the
-// highest the newest. Only the newest kCopiesKept plain files of one file and kind are kept, newest by that number,
-// not by the time of the file, which a restore or a touch sets.
+// and never replaces anything. The names are NAME.unreadable, NAME.damaged, NAME.converted or NAME.superseded, then
+// the same with -2, -3 and so on, the highest the newest. Only the newest kCopiesKept plain files of one file and kind
+// are kept, newest by that number, not by the time of the file, which a restore or a touch sets.
 Aside SetAside(const std::filesystem::path& file, AsideKind kind);
 // SetAside(...).Say().
 std::string SetAsideAndSay(const std::filesystem::path& file, AsideKind kind = AsideKind::Unreadable);
