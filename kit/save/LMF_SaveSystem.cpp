@@ -69,6 +69,11 @@ bool IsDigest(std::string_view text) {
     return text.size() == 64 && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 
+// The oldest give way.
+void KeepTheNewest(std::vector<Judgement>& judged) {
+    if (judged.size() > kJudgementsKept) judged.erase(judged.begin(), judged.end() - kJudgementsKept);
+}
+
 // A judgement of another shape was not written by the game, and is dropped, so that what is written back stays
 // within the bound.
 Judgements ReadJudgements() {
@@ -76,10 +81,13 @@ Judgements ReadJudgements() {
     const Files::Reading reading = Files::ReadWhole(file, kLargestJudgementsFile);
     if (reading.IsAbsent()) return {};
     if (std::optional<Judgements> read = reading.content ? Json::Read<Judgements>(*reading.content) : std::nullopt) {
-        std::erase_if(read->Judged, [](const Judgement& judgement) {
-            return !IsDigest(judgement.Legacy) ||
-                   (judgement.SaveBefore && !judgement.SaveBefore->empty() && !IsDigest(*judgement.SaveBefore));
+        std::vector<Judgement>& judged = read->Judged;
+        std::erase_if(judged, [](const Judgement& judgement) {
+            const bool savedBefore = judgement.SaveBefore && !judgement.SaveBefore->empty();
+            return !IsDigest(judgement.Legacy) || (judgement.SaveBefore && !judgement.Converted) ||
+                   (savedBefore && !IsDigest(*judgement.SaveBefore));
         });
+        KeepTheNewest(judged);
         return std::move(*read);
     }
     kKitLog.Error(
@@ -115,13 +123,13 @@ void WriteJudgements() {
     if (!error) standing.judgementsAwaitWrite = false;
 }
 
-// Makes the judgement the newest, and writes the record when that changes it. The oldest give way.
+// Makes the judgement the newest, and writes the record when that changes it.
 void Remember(Judgement judgement) {
     std::vector<Judgement>& judged = Judged().Judged;
     if (!judged.empty() && judged.back() == judgement && !PerRun<Standing>().judgementsAwaitWrite) return;
     std::erase_if(judged, [&](const Judgement& earlier) { return earlier.Legacy == judgement.Legacy; });
     judged.push_back(std::move(judgement));
-    if (judged.size() > kJudgementsKept) judged.erase(judged.begin(), judged.end() - kJudgementsKept);
+    KeepTheNewest(judged);
     WriteJudgements();
 }
 
@@ -267,6 +275,9 @@ void SaveProgress() {
 
 void LoadProgress() {
     Standing& standing = PerRun<Standing>();
+    // A reset loads again: a conversion that an earlier load began is judged anew, and never finished into the
+    // defaults, so that the legacy file is not removed unsaved.
+    standing.conversionAwaitsSave = false;
     SaveData& record = SaveData::Instance();
     const std::filesystem::path legacyPath = GetLegacySavePath(), savePath = GetSavePath();
     const Files::Reading legacy = Files::ReadWhole(legacyPath, kLargestLegacyFile);
@@ -307,8 +318,8 @@ void LoadProgress() {
         standing.conversionAwaitsSave = true;
         standing.converting = legacyDigest;
         // Recorded before the save is written, with what the save file held: a later launch then knows whether the
-        // conversion landed, as a save cut short after its rename may have, and the player may have played on.
-        // Nothing is written in a run that leaves the save file as it is, and nothing is converted then.
+        // conversion landed, as a save cut short after its rename may have, and the player may have played on. A run
+        // that leaves the save file as it is writes nothing, so the legacy file stays as it was, unjudged.
         if (!standing.saveFileIsLeft) {
             Remember(
                 {.Legacy = legacyDigest, .Converted = true, .SaveBefore = saveHoldsRecord ? SaveStanding(save) : ""});
