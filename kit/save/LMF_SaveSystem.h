@@ -26,12 +26,13 @@ void SaveProgress();
 // A legacy file acts once, whatever is done to its time or to the folder. One whose content the game has not judged
 // before converts when there is no readable save file, or when it is the newer, as after an older copy of the game
 // has written it; otherwise the save wins. The judgement is recorded, by the content's SHA-256, before the legacy file
-// goes: converted, it is removed once its content is safe in the save file, or set aside as converted where it cannot
-// be removed; passed over, it is set aside as superseded; where it can go neither way, it stays, and the record keeps
-// it from acting again. A legacy file that holds no record, or one that no save file could hold, is set aside. A save
-// file that cannot be read, or whose content is no record, is set aside, and the live record is written in its place,
-// as it is when there is no file; where it cannot be set aside, it is left as it is, and the run plays on without
-// saving.
+// goes, and a conversion also before its save is written, with the save file that it replaces, so that a later launch
+// knows whether it landed. Converted, it is removed once its content is safe in the save file, or set aside as
+// converted where it cannot be removed; passed over, it is set aside as superseded; where it can go neither way, it
+// stays, and the record keeps it from acting again. A legacy file that holds no record, or one that no save file could
+// hold, is set aside. A save file that cannot be read, or whose content is no record, is set aside, and the live record
+// is written in its place, as it is when there is no file; where it cannot be set aside, it is left as it is, and the
+// run plays on without saving.
 void LoadProgress();
 // Deletes the save file, but one that this run found unreadable and could not set aside.
 void DeleteProgress();
