@@ -1,10 +1,11 @@
 #include "kit/save/LMF_SaveSystem.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 
-#include <cerrno>
+#include <algorithm>
 #include <optional>
+#include <ranges>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -24,13 +25,116 @@ namespace {
 constexpr int kProjectIdMask = 0x5B;
 constexpr int kNumberWithoutProject = 730'219'467;
 
+// Of the record of judged legacy files. Only one legacy file stands at its name at a time, so only the last few
+// contents can come back there. An entry takes under 200 bytes, and the reader takes no more than these.
+constexpr std::size_t kJudgementsKept = 16;
+
+// What the game made of one legacy file's content.
+struct Judgement {
+    std::string Legacy;      // The SHA-256 of its bytes, in hexadecimal.
+    bool Converted = false;  // Else the save beside it won.
+    // Of a conversion that may not have reached the save file: the SHA-256 of the save file that it is to replace, or
+    // empty where none could be read. A later launch that finds that same save there converts the legacy file, as
+    // the conversion never landed. One that finds any other save knows that it did, or that the player has put
+    // another one there since: either way the legacy file must not write over it.
+    std::optional<std::string> SaveBefore;
+
+    JSON_MEMBERS(Legacy, Converted, SaveBefore)
+    bool operator==(const Judgement&) const = default;
+};
+
+struct Judgements {
+    std::vector<Judgement> Judged;  // Oldest first.
+
+    JSON_MEMBERS(Judged)
+};
+
 // What this run knows of the two files beyond what they hold.
 struct Standing {
     // The legacy file stays until its content is safe in the save file, and goes then.
     bool conversionAwaitsSave = false;
+    // The SHA-256 of the legacy file whose conversion awaits the save.
+    std::string converting;
     // A save file that could be neither read nor set aside is left as it is: what it holds may yet be mended.
     bool saveFileIsLeft = false;
+    // Read with the first legacy file that holds a record, and kept for the run.
+    std::optional<Judgements> judgements;
+    // The file lacks a judgement of this run, and is written again after each save until it has them all.
+    bool judgementsAwaitWrite = false;
 };
+
+std::string Digest(std::string_view bytes) { return fmt::format("{:02x}", fmt::join(Sha256(bytes), "")); }
+
+bool IsDigest(std::string_view text) {
+    return text.size() == 64 && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+// The oldest give way.
+void KeepTheNewest(std::vector<Judgement>& judged) {
+    if (judged.size() > kJudgementsKept) judged.erase(judged.begin(), judged.end() - kJudgementsKept);
+}
+
+// A judgement of another shape was not written by the game, and is dropped, so that what is written back stays
+// within the bound.
+Judgements ReadJudgements() {
+    const std::filesystem::path file = GetJudgementsPath();
+    const Files::Reading reading = Files::ReadWhole(file, kLargestJudgementsFile);
+    if (reading.IsAbsent()) return {};
+    if (std::optional<Judgements> read = reading.content ? Json::Read<Judgements>(*reading.content) : std::nullopt) {
+        std::vector<Judgement>& judged = read->Judged;
+        std::erase_if(judged, [](const Judgement& judgement) {
+            const bool savedBefore = judgement.SaveBefore && !judgement.SaveBefore->empty();
+            return !IsDigest(judgement.Legacy) || (judgement.SaveBefore && !judgement.Converted) ||
+                   (savedBefore && !IsDigest(*judgement.SaveBefore));
+        });
+        KeepTheNewest(judged);
+        return std::move(*read);
+    }
+    kKitLog.Error(
+        "The record of judged legacy save files could not be read ({}), and was {}. A legacy save file beside the "
+        "save is judged anew.",
+        reading.error ? reading.error.message() : "it is damaged", Files::SetAsideAndSay(file, Files::KindOf(reading)));
+    return {};
+}
+
+Judgements& Judged() {
+    std::optional<Judgements>& judgements = PerRun<Standing>().judgements;
+    if (!judgements) judgements = ReadJudgements();
+    return *judgements;
+}
+
+Judgement* JudgementOf(const std::string& legacy) {
+    std::vector<Judgement>& judged = Judged().Judged;
+    const auto found = std::ranges::find(judged | std::views::reverse, legacy, &Judgement::Legacy);
+    return found == judged.rend() ? nullptr : &*found;
+}
+
+void WriteJudgements() {
+    Standing& standing = PerRun<Standing>();
+    const std::string text = Json::Write(Judged());
+    const std::error_code error = text.size() > kLargestJudgementsFile ? std::make_error_code(std::errc::file_too_large)
+                                                                       : Files::Write(GetJudgementsPath(), text);
+    // Told once while it fails, as each later save tries again.
+    if (error && !std::exchange(standing.judgementsAwaitWrite, true)) {
+        kKitLog.Error(
+            "The record of judged legacy save files could not be written ({}). It is tried again after each save.",
+            error.message());
+    }
+    if (!error) standing.judgementsAwaitWrite = false;
+}
+
+// Makes the judgement the newest, and writes the record when that changes it.
+void Remember(Judgement judgement) {
+    std::vector<Judgement>& judged = Judged().Judged;
+    if (!judged.empty() && judged.back() == judgement && !PerRun<Standing>().judgementsAwaitWrite) return;
+    std::erase_if(judged, [&](const Judgement& earlier) { return earlier.Legacy == judgement.Legacy; });
+    judged.push_back(std::move(judgement));
+    KeepTheNewest(judged);
+    WriteJudgements();
+}
+
+// What a conversion's record names of the save file that stands.
+std::string SaveStanding(const Files::Reading& save) { return save.content ? Digest(*save.content) : ""; }
 
 // Turns JSON text into the file's bytes, and back. Empty for bytes that are no text.
 std::string Scramble(std::string_view bytes) {
@@ -56,21 +160,6 @@ bool Later(const timespec& one, const timespec& other) {
 bool LegacyFileIsNewer() {
     const std::optional<timespec> legacy = WrittenAt(GetLegacySavePath()), save = WrittenAt(GetSavePath());
     return legacy && save && Later(*legacy, *save);
-}
-
-// A legacy file that stays beside the save, as one that could not be removed does, must never look newer than it, or
-// the next launch would convert it again and undo the player's progress. So the save takes the legacy file's time
-// when that is later than the clock, as after a clock has been put back. The save itself, not a link in its place.
-void KeepTheSaveNewest() {
-    const std::optional<timespec> legacy = WrittenAt(GetLegacySavePath());
-    if (!legacy || !LegacyFileIsNewer()) return;
-    const timespec times[] = {{.tv_sec = 0, .tv_nsec = UTIME_OMIT}, *legacy};
-    if (utimensat(AT_FDCWD, GetSavePath().c_str(), times, AT_SYMLINK_NOFOLLOW) != 0) {
-        kKitLog.Error(
-            "The game save file could not be dated after the legacy save file beside it ({}), which may "
-            "then be converted again at the next launch.",
-            std::error_code(errno, std::generic_category()).message());
-    }
 }
 
 // Why the next launch would not read back a save file of the record, if it would not.
@@ -109,6 +198,61 @@ void SetAsideTheSave(const Files::Reading& save) {
                   GetSavePath().string());
 }
 
+// What a launch does with a legacy file that holds a record.
+enum class Fate {
+    Converts,   // Its content takes the live record's place.
+    SaveWins,   // The save beside it is the newer: the legacy file is passed over.
+    WasJudged,  // An earlier launch converted it, or passed it over: it never acts again.
+};
+
+// By what the game has recorded: a content that it judged never acts again, whatever is done to the files' times or to
+// the folder. Only a content never seen before is judged by the times, as nothing else tells an older copy's new
+// legacy file from one that the save has long replaced.
+Fate Judge(const std::string& legacy, const Files::Reading& save, bool saveHoldsRecord) {
+    if (Judgement* earlier = JudgementOf(legacy)) {
+        if (!earlier->SaveBefore) return Fate::WasJudged;
+        if (*earlier->SaveBefore == SaveStanding(save)) return Fate::Converts;
+        // Another save stands there now, so the conversion landed, and the player may have played on since.
+        Remember({.Legacy = legacy, .Converted = true});
+        return Fate::WasJudged;
+    }
+    return !saveHoldsRecord || LegacyFileIsNewer() ? Fate::Converts : Fate::SaveWins;
+}
+
+// A judged legacy file that is still there goes under a name of its kind, as an earlier launch could not move it. It
+// is never deleted then: a save put back from a backup, say, may not hold what it held.
+void SetAsideTheJudged(const std::filesystem::path& legacy, const Judgement& judged) {
+    const Files::Aside aside =
+        Files::SetAside(legacy, judged.Converted ? Files::AsideKind::Converted : Files::AsideKind::Superseded);
+    kKitLog.Info("Legacy save file {} was judged at an earlier launch, so it was not converted, and was {}.",
+                 legacy.string(), aside.Say());
+}
+
+// The save file now holds the legacy file's content. The record says so before the legacy file goes, so that a kill
+// between any two steps leaves a legacy file that does not act again.
+void FinishTheConversion() {
+    const std::filesystem::path legacy = GetLegacySavePath();
+    const std::string converted = std::move(PerRun<Standing>().converting);
+    Remember({.Legacy = converted, .Converted = true});
+    // What an older copy of the game has written there since is judged at the next launch.
+    if (Digest(Files::Read(legacy, kLargestLegacyFile).value_or("")) == converted) {
+        if (const std::error_code failure = Files::Delete(legacy)) {
+            const Files::Aside aside = Files::SetAside(legacy, Files::AsideKind::Converted);
+            const std::string text =
+                fmt::format("Legacy save file could not be removed after its conversion ({}), and was {}.",
+                            failure.message(), aside.Say());
+            if (aside.keptAs) {
+                kKitLog.Warning("{}", text);
+            } else if (PerRun<Standing>().judgementsAwaitWrite) {
+                kKitLog.Error("{} Until the record of it is written, a later launch may convert it again.", text);
+            } else {
+                kKitLog.Error("{} The game's record of it keeps it from being converted again.", text);
+            }
+        }
+    }
+    kKitLog.Info("Legacy save file loaded and converted to new format.");
+}
+
 }  // namespace
 
 void SaveProgress() {
@@ -123,18 +267,17 @@ void SaveProgress() {
         return kKitLog.Error("Failed to write the game save file: {}", error.message());
     }
     if (std::exchange(standing.conversionAwaitsSave, false)) {
-        if (const std::error_code failure = Files::Delete(GetLegacySavePath())) {
-            kKitLog.Error(
-                "Legacy save file could not be removed after its conversion ({}). It stays, and is converted again "
-                "only if it is written anew.",
-                failure.message());
-        }
-        kKitLog.Info("Legacy save file loaded and converted to new format.");
+        FinishTheConversion();
+    } else if (standing.judgementsAwaitWrite) {
+        WriteJudgements();
     }
-    KeepTheSaveNewest();
 }
 
 void LoadProgress() {
+    Standing& standing = PerRun<Standing>();
+    // A reset loads again: a conversion that an earlier load began is judged anew, and never finished into the
+    // defaults, so that the legacy file is not removed unsaved.
+    standing.conversionAwaitsSave = false;
     SaveData& record = SaveData::Instance();
     const std::filesystem::path legacyPath = GetLegacySavePath(), savePath = GetSavePath();
     const Files::Reading legacy = Files::ReadWhole(legacyPath, kLargestLegacyFile);
@@ -152,14 +295,18 @@ void LoadProgress() {
                       unsaveable ? "as a save file, " + *unsaveable : Reason(legacy),
                       Files::SetAsideAndSay(legacyPath, Files::KindOf(legacy)));
     }
-    // Converted once only: a legacy file that stays after its conversion, as another user's does in a shared folder,
-    // is older than every save written since.
-    const bool converts = legacyHoldsRecord && (!saveHoldsRecord || LegacyFileIsNewer());
-    if (legacyHoldsRecord && !converts) {
-        kKitLog.Warning("Legacy save file {} was not converted, as the save file beside it is newer.",
-                        legacyPath.string());
+    const std::string legacyDigest = legacyHoldsRecord ? Digest(*legacy.content) : "";
+    const std::optional<Fate> fate =
+        legacyHoldsRecord ? std::optional(Judge(legacyDigest, save, saveHoldsRecord)) : std::nullopt;
+    if (fate == Fate::SaveWins) {
+        // Recorded before it goes, so that it never acts again, even where it cannot go.
+        Remember({.Legacy = legacyDigest, .Converted = false});
+        kKitLog.Warning("Legacy save file {} was not converted, as the save file beside it is newer, and was {}.",
+                        legacyPath.string(), Files::SetAsideAndSay(legacyPath, Files::AsideKind::Superseded));
     }
+    if (fate == Fate::WasJudged) SetAsideTheJudged(legacyPath, *JudgementOf(legacyDigest));
 
+    const bool converts = fate == Fate::Converts;
     if (saveHoldsRecord && !converts) {
         record = std::move(saved);
         return kKitLog.Info("Game save file successfully loaded from: {}", savePath.string());
@@ -168,7 +315,15 @@ void LoadProgress() {
     if (!save.IsAbsent() && !saveHoldsRecord) SetAsideTheSave(save);
     if (converts) {
         record = std::move(converted);
-        PerRun<Standing>().conversionAwaitsSave = true;
+        standing.conversionAwaitsSave = true;
+        standing.converting = legacyDigest;
+        // Recorded before the save is written, with what the save file held: a later launch then knows whether the
+        // conversion landed, as a save cut short after its rename may have, and the player may have played on. A run
+        // that leaves the save file as it is writes nothing, so the legacy file stays as it was, unjudged.
+        if (!standing.saveFileIsLeft) {
+            Remember(
+                {.Legacy = legacyDigest, .Converted = true, .SaveBefore = saveHoldsRecord ? SaveStanding(save) : ""});
+        }
     }
     SaveProgress();
 }
@@ -194,5 +349,7 @@ int GetIntegerValue() {
 std::filesystem::path GetSavePath() { return Files::InDataFolder("SaveData.sav"); }
 
 std::filesystem::path GetLegacySavePath() { return Files::InDataFolder("SavedGame.json"); }
+
+std::filesystem::path GetJudgementsPath() { return Files::InDataFolder("JudgedLegacySaves.json"); }
 
 }  // namespace LMF_SaveSystem

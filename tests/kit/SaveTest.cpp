@@ -2,8 +2,11 @@
 #include <climits>
 #include <set>
 
+#include <fmt/format.h>
+
 #include "engine/host/HeadlessHost.h"
 #include "engine/io/Files.h"
+#include "engine/io/Sha256.h"
 #include "kit/save/LMF_SaveSystem.h"
 #include "kit/save/Wtf8.h"
 #include "shared/SharedUtils.h"
@@ -208,39 +211,202 @@ TEST_F(BadFiles, ADamagedSaveIsSetAsideAndTheLatestFewAreKept) {
     EXPECT_EQ(kept, std::multiset<std::string>(damaged.end() - Files::kCopiesKept, damaged.end()));
 }
 
-// As in a shared folder, where it may be someone else's: converted once, it must never undo the player's progress.
-TEST_F(BadFiles, ALegacyFileThatCannotBeRemovedIsConvertedOnce) {
-    ASSERT_FALSE(Files::Write(GetLegacySavePath(), R"({"Coins":1000,"RewardDay":1})"));
-    // Even when it is dated after the clock, as after the clock has been put back.
-    std::filesystem::last_write_time(GetLegacySavePath(),
-                                     std::filesystem::file_time_type::clock::now() + std::chrono::hours(24));
+// As in a shared folder, where it may be someone else's: converted, it is kept under a name of its own, and never
+// undoes the player's progress.
+TEST_F(BadFiles, ALegacyFileThatCannotBeRemovedIsSetAsideAsConverted) {
+    const std::string legacy = R"({"Coins":1000,"RewardDay":1})";
+    ASSERT_FALSE(Files::Write(GetLegacySavePath(), legacy));
     Files::FailRemovalsOf(GetLegacySavePath());
-    LoadWithoutLogs();
-    EXPECT_EQ(ErrorsLogged("Legacy save file could not be removed after its conversion (Operation not permitted)"), 1);
+    GameManager::Instance().InitializeGame();
+    EXPECT_TRUE(
+        Logged(fmt::format("Legacy save file could not be removed after its conversion (Operation not "
+                           "permitted), and was set aside as {}.converted.",
+                           GetLegacySavePath().string())));
+    EXPECT_TRUE(Logged("Legacy save file loaded and converted to new format."));
+    EXPECT_FALSE(Files::Exists(GetLegacySavePath()));
+    EXPECT_EQ(SetAside(GetLegacySavePath(), ".converted"), legacy);
     SaveData::AddCoins(200);
-    SaveData::Instance().RewardDay = 2;
-    SaveProgress();
 
-    for (int launch = 0; launch < 2; ++launch) {
+    Restart();
+    LoadWithoutLogs();
+    EXPECT_EQ(SaveData::Instance().Coins, 1200);
+}
+
+// A legacy file that stays where it is, as in a shared folder where it is someone else's, acts once: converted, or
+// passed over for the save beside it, it never acts again, whatever is done to the files' times or to the folder.
+class StuckLegacyFile : public BadFiles {
+protected:
+    static constexpr const char* kLegacy = R"({"Coins":777})";
+
+    void Launch(std::optional<Files::WriteStep> failingAt = std::nullopt) {
         Restart();
         Files::FailRemovalsOf(GetLegacySavePath());
+        Files::FailSetAsidesOf(GetLegacySavePath());
+        Files::FailWritesAt(failingAt);
         LoadWithoutLogs();
-        EXPECT_EQ(SaveData::Instance().Coins, 1200);
-        EXPECT_EQ(SaveData::Instance().RewardDay, 2);
-        EXPECT_EQ(OnDisk().Coins, 1200);
+    }
+
+    static void SaveCoins(int coins) {
+        SaveData::Instance().Coins = coins;
+        SaveProgress();
+    }
+
+    static void Date(const std::filesystem::path& file, std::chrono::minutes fromNow) {
+        std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() + fromNow);
+    }
+
+    static void WriteLegacyFile(const char* text, std::chrono::minutes fromNow) {
+        ASSERT_FALSE(Files::Write(GetLegacySavePath(), text));
+        Date(GetLegacySavePath(), fromNow);
+    }
+
+    void RunInAnEmptyFolder(const char* story, const std::function<void()>& play, int coins) {
+        SCOPED_TRACE(story);
+        Restart();
+        for (const auto& entry : std::filesystem::directory_iterator(GetSavePath().parent_path())) {
+            std::filesystem::remove_all(entry.path());
+        }
+        play();
+        Launch();
+        EXPECT_EQ(SaveData::Instance().Coins, coins);
+        EXPECT_EQ(OnDisk().Coins, coins);
         EXPECT_TRUE(Files::Exists(GetLegacySavePath()));
     }
 
-    // Nor does it come back after a reset.
-    SaveData::Reset();
-    for (int launch = 0; launch < 2; ++launch) {
-        EXPECT_EQ(SaveData::Instance().Coins, 100);
-        EXPECT_EQ(OnDisk().Coins, 100);
-        Restart();
-        Files::FailRemovalsOf(GetLegacySavePath());
-        LoadWithoutLogs();
+    static constexpr std::chrono::minutes kAMonth = std::chrono::days(30), kADay = std::chrono::days(1);
+};
+
+TEST_F(StuckLegacyFile, OnceJudgedItNeverActsAgain) {
+    struct Case {
+        const char* story;
+        std::function<void()> play;
+        int coins;  // At the launch that follows.
+    };
+    const auto saveWinsOverAMonthOldLegacyFile = [this] {
+        SaveCoins(950);
+        WriteLegacyFile(kLegacy, -kAMonth);
+        Launch();
+        EXPECT_EQ(SaveData::Instance().Coins, 950);
+    };
+    const Case cases[] = {
+        {"the save wins, then the legacy file is touched",
+         [&] {
+             saveWinsOverAMonthOldLegacyFile();
+             Date(GetLegacySavePath(), std::chrono::minutes(1));
+         },
+         950},
+        {"the save wins, then the folder is copied file by file without its times, the save first",
+         [&] {
+             saveWinsOverAMonthOldLegacyFile();
+             Date(GetSavePath(), std::chrono::minutes(1));
+             Date(GetLegacySavePath(), std::chrono::minutes(2));
+         },
+         950},
+        {"converted when dated a day ahead, then a backup of the save is put back",
+         [this] {
+             SaveCoins(950);
+             const std::string backup = Files::Read(GetSavePath()).value();
+             WriteLegacyFile(kLegacy, kADay);
+             Launch();
+             EXPECT_EQ(SaveData::Instance().Coins, 777);
+             ASSERT_FALSE(Files::Write(GetSavePath(), backup));
+         },
+         950},
+        {"converted when dated a day ahead, then a save is cut short after its rename",
+         [this] {
+             WriteLegacyFile(kLegacy, kADay);
+             Launch();
+             EXPECT_EQ(SaveData::Instance().Coins, 777);
+             Files::FailWritesAt(SyncFolder);
+             SaveData::AddCoins(5);
+         },
+         782},
+        {"dated a day ahead, the conversion's save and every later one are cut short after their rename",
+         [this] {
+             WriteLegacyFile(kLegacy, kADay);
+             Launch(SyncFolder);
+             EXPECT_EQ(SaveData::Instance().Coins, 777);
+             SaveData::AddCoins(5);
+         },
+         782},
+        {"converted when dated a day ahead, then the game is reset",
+         [this] {
+             WriteLegacyFile(kLegacy, kADay);
+             Launch();
+             SaveData::AddCoins(5);
+             SaveData::Reset();
+             EXPECT_EQ(OnDisk().Coins, 100);
+         },
+         100},
+    };
+    for (const Case& test : cases) RunInAnEmptyFolder(test.story, test.play, test.coins);
+}
+
+// As an older copy of the game writes it, a minute after the last save.
+TEST_F(StuckLegacyFile, ANewContentStillConverts) {
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"after a legacy file dated 2100 was converted",
+         [this] {
+             ASSERT_FALSE(Files::Write(GetLegacySavePath(), kLegacy));
+             std::filesystem::last_write_time(GetLegacySavePath(),
+                                              std::chrono::file_clock::from_sys(std::chrono::sys_seconds(
+                                                  std::chrono::sys_days(std::chrono::year(2100) / 1 / 1))));
+             Launch();
+             EXPECT_EQ(SaveData::Instance().Coins, 777);
+             SaveData::AddCoins(5);
+             WriteLegacyFile(R"({"Coins":321})", std::chrono::minutes(1));
+         }},
+        {"after the save won",
+         [this] {
+             SaveCoins(950);
+             WriteLegacyFile(kLegacy, -kAMonth);
+             Launch();
+             EXPECT_EQ(SaveData::Instance().Coins, 950);
+             WriteLegacyFile(R"({"Coins":321})", std::chrono::minutes(1));
+         }},
+    };
+    for (const auto& [story, play] : cases) RunInAnEmptyFolder(story, play, 321);
+}
+
+// As after a kill between the record of a conversion and its save: the next launch that finds the save that the
+// conversion was to replace converts, and one that finds any other save keeps it.
+TEST_F(StuckLegacyFile, AConversionThatNeverReachedTheSaveIsMadeAtTheNextLaunch) {
+    const auto digest = [](std::string_view bytes) { return fmt::format("{:02x}", fmt::join(Sha256(bytes), "")); };
+    for (const bool anotherSaveLanded : {false, true}) {
+        const auto play = [&] {
+            SaveCoins(950);
+            const std::string before = Files::Read(GetSavePath()).value();
+            if (anotherSaveLanded) SaveCoins(960);
+            WriteLegacyFile(kLegacy, -kAMonth);
+            ASSERT_FALSE(
+                Files::Write(GetJudgementsPath(),
+                             fmt::format(R"({{"Judged":[{{"Legacy":"{}","Converted":true,"SaveBefore":"{}"}}]}})",
+                                         digest(kLegacy), digest(before))));
+        };
+        RunInAnEmptyFolder(anotherSaveLanded ? "another save landed" : "the save is the one before", play,
+                           anotherSaveLanded ? 960 : 777);
     }
-    EXPECT_TRUE(Files::Exists(GetLegacySavePath()));
+}
+
+// However many contents come and go, the record of them stays small: the newest are kept, and it is read back.
+TEST_F(StuckLegacyFile, TheRecordOfJudgementsStaysWithinItsBound) {
+    for (int coins = 1; coins <= 40; ++coins) {
+        WriteLegacyFile(fmt::format(R"({{"Coins":{}}})", coins).c_str(), std::chrono::minutes(coins));
+        Launch();
+        EXPECT_EQ(SaveData::Instance().Coins, coins);
+    }
+    EXPECT_LE(std::filesystem::file_size(GetJudgementsPath()), kLargestJudgementsFile);
+    SaveData::AddCoins(5);
+    Launch();
+    EXPECT_EQ(SaveData::Instance().Coins, 45);
+
+    // Nor does a record that cannot be read stop the start: it is set aside.
+    ASSERT_FALSE(Files::Write(GetJudgementsPath(), "*"));
+    Launch();
+    EXPECT_EQ(ErrorsLogged("The record of judged legacy save files could not be read (it is damaged), and was set "
+                           "aside as "),
+              1);
+    EXPECT_EQ(SetAside(GetJudgementsPath(), ".damaged"), "*");
 }
 
 // Where nothing may be renamed, a save that cannot be read or taken stays as it is for the whole run.
@@ -300,8 +466,9 @@ TEST_F(BadFiles, ARecordThatNoSaveFileCouldHoldIsNotWritten) {
     EXPECT_EQ(SetAside(GetLegacySavePath(), ".damaged"), entries);
 }
 
-// An older copy of the game writes the legacy file after the save. Equal times are not newer, as a file system with
-// coarse times gives two files written in one second.
+// At its first launch, a legacy file that an older copy of the game has written after the save wins. Equal times are
+// not newer, as a file system with coarse times gives two files written in one second. Either way it goes: converted,
+// it is removed; passed over, it is kept under a name of its own.
 TEST_F(Save, ALegacyFileWinsWhenItIsNewerOrTheSaveHoldsNoRecord) {
     SaveData::AddCoins(5);
     const std::string good = Files::Read(GetSavePath()).value();
@@ -328,7 +495,9 @@ TEST_F(Save, ALegacyFileWinsWhenItIsNewerOrTheSaveHoldsNoRecord) {
         GameManager::Instance().InitializeGame();
         EXPECT_EQ(SaveData::Instance().Coins, test.coins);
         EXPECT_EQ(OnDisk().Coins, test.coins);
-        EXPECT_EQ(Files::Exists(GetLegacySavePath()), test.coins != 7);
+        EXPECT_FALSE(Files::Exists(GetLegacySavePath()));
+        EXPECT_EQ(Files::Read(GetLegacySavePath().string() + ".superseded"),
+                  test.coins == 7 ? std::nullopt : std::optional<std::string>(R"({"Coins":7})"));
     }
 }
 
