@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/PerRun.h"
+#include "engine/io/FileKind.h"
 #include "engine/io/Files.h"
 #include "engine/io/Sha256.h"
 #include "kit/save/SaveData.h"
@@ -36,6 +37,9 @@ struct Standing {
 std::string Scramble(std::string_view bytes) {
     return Wtf8::Encode(EncryptDecryptData(Wtf8::Decode(bytes).value_or(u"")));
 }
+
+// Its bytes are not the text that is read, so the writer checks the text that the reader will unscramble from them.
+constexpr FileKind kSaveFile{.largest = kLargestFile, .isJson = true, .toBytes = Scramble, .toText = Scramble};
 
 // Why a file that is there could not be taken as a record.
 std::string Reason(const Files::Reading& reading) {
@@ -73,22 +77,6 @@ void KeepTheSaveNewest() {
     }
 }
 
-// Why the next launch would not read back a save file of the record, if it would not.
-std::optional<std::string> WhyNotReadBack(const std::string& json, std::size_t fileBytes) {
-    if (fileBytes > kLargestFile) {
-        return fmt::format("it would take {} bytes, more than the {} that a save file may hold", fileBytes,
-                           kLargestFile);
-    }
-    // The reader also bounds the number of values, so that a short text cannot take much memory.
-    if (SaveData readBack; !Json::ReadInto(json, readBack)) return "it would hold more than the reader takes";
-    return std::nullopt;
-}
-
-std::optional<std::string> WhyNotReadBack(const SaveData& record) {
-    const std::string json = Json::Write(record);
-    return WhyNotReadBack(json, Scramble(json).size());
-}
-
 // Sets a save file aside that could not be taken as a record, and tells the player what became of it.
 void SetAsideTheSave(const Files::Reading& save) {
     const Files::Aside aside = Files::SetAside(GetSavePath(), Files::KindOf(save));
@@ -114,13 +102,10 @@ void SetAsideTheSave(const Files::Reading& save) {
 void SaveProgress() {
     Standing& standing = PerRun<Standing>();
     if (standing.saveFileIsLeft) return;
-    const std::string json = Json::Write(SaveData::Instance()), file = Scramble(json);
-    // Such a file would be set aside at the next launch, and the player would start over.
-    if (const std::optional<std::string> reason = WhyNotReadBack(json, file.size())) {
-        return kKitLog.Error("Failed to write the game save file: {}. The file keeps what it held.", *reason);
-    }
-    if (const std::error_code error = Files::Write(GetSavePath(), file)) {
-        return kKitLog.Error("Failed to write the game save file: {}", error.message());
+    // A file that its reader would not take is refused: it would be set aside at the next launch, and the player
+    // would start over.
+    if (const std::error_code error = Files::Write(GetSavePath(), kSaveFile, Json::Write(SaveData::Instance()))) {
+        return kKitLog.Error("Failed to write the game save file: {}. The file keeps what it held.", error.message());
     }
     if (std::exchange(standing.conversionAwaitsSave, false)) {
         if (const std::error_code failure = Files::Delete(GetLegacySavePath())) {
@@ -138,18 +123,19 @@ void LoadProgress() {
     SaveData& record = SaveData::Instance();
     const std::filesystem::path legacyPath = GetLegacySavePath(), savePath = GetSavePath();
     const Files::Reading legacy = Files::ReadWhole(legacyPath, kLargestLegacyFile);
-    const Files::Reading save = Files::ReadWhole(savePath, kLargestFile);
+    const Files::Reading save = Files::ReadWhole(savePath, kSaveFile.largest);
 
     SaveData converted = record, saved = record;
     const bool legacyReads = legacy.content && Json::ReadInto(*legacy.content, converted);
     // Its player entries may take more room in a save file than the reader of one takes.
-    const std::optional<std::string> unsaveable = legacyReads ? WhyNotReadBack(converted) : std::nullopt;
+    const std::error_code unsaveable =
+        legacyReads ? Files::WhyRefused(kSaveFile, kSaveFile.Bytes(Json::Write(converted))) : std::error_code();
     const bool legacyHoldsRecord = legacyReads && !unsaveable;
-    const bool saveHoldsRecord = save.content && Json::ReadInto(Scramble(*save.content), saved);
+    const bool saveHoldsRecord = save.content && Json::ReadInto(kSaveFile.Text(*save.content), saved);
     if (!legacy.IsAbsent() && !legacyHoldsRecord) {
         // A legacy file that is no record must not cost the player the save beside it.
         kKitLog.Error("Legacy save file could not be read ({}), so it was not converted and was {}.",
-                      unsaveable ? "as a save file, " + *unsaveable : Reason(legacy),
+                      unsaveable ? "as a save file: " + unsaveable.message() : Reason(legacy),
                       Files::SetAsideAndSay(legacyPath, Files::KindOf(legacy)));
     }
     // Converted once only: a legacy file that stays after its conversion, as another user's does in a shared folder,

@@ -1,10 +1,12 @@
 #include "mediation/crosspromo/VT_DoveduRuv.h"
 
 #include <algorithm>
+#include <numeric>
 #include <set>
 
 #include "engine/core/Application.h"
 #include "engine/core/Resources.h"
+#include "engine/io/FileKind.h"
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
 #include "engine/io/Url.h"
@@ -21,11 +23,11 @@ namespace {
 
 constexpr float kFirstRequestDelay = 1, kNextRequestDelay = 5;
 constexpr double kDownloadSeconds = 120;
-constexpr std::size_t kLargestVideoBytes = 64 << 20;
+// A download holds to it as the body comes.
+constexpr FileKind kVideoFile{.largest = 64 << 20};
 // The cache holds the campaigns of the project's reply, which is at most an HTTP body's bound. Indented, and with local
-// paths in place of the videos' addresses, they take a little more than in the reply; a cache beyond twice the bound is
-// refused before it is written, so that every cache the game writes is one that it reads back.
-constexpr std::size_t kLargestCacheBytes = 2 * Http::kLargestBody;
+// paths in place of the videos' addresses, they take a little more than in the reply.
+constexpr FileKind kCacheFile{.largest = 2 * Http::kLargestBody, .isJson = true};
 
 std::string LastSegment(const std::string& text) { return text.substr(text.find_last_of("/\\") + 1); }
 
@@ -56,6 +58,7 @@ void VT_DoveduRuv::Initialize() {
     _serverCampaigns = *VTSettingsHelper::_campaigns();
     LoadCache();
     Merge();
+    KeepWhatTheCacheHolds();
     Save();
     _initialized = true;
     VantorraEvents::OnSpotlightClosed.Subscribe(*this, &VT_DoveduRuv::ShowAd);
@@ -113,7 +116,7 @@ void VT_DoveduRuv::OnDestroy() { VantorraEvents::OnSpotlightClosed.Unsubscribe(*
 
 void VT_DoveduRuv::LoadCache() {
     _dataFilePath = Files::InDataFolder(dataFileName);
-    const Files::Reading reading = Files::ReadWhole(_dataFilePath, kLargestCacheBytes);
+    const Files::Reading reading = Files::ReadWhole(_dataFilePath, kCacheFile.largest);
     if (reading.IsAbsent()) return;
 
     // The merge writes the cache anew from the server's list, so a damaged one needs no keeping. One that could not be
@@ -147,14 +150,31 @@ void VT_DoveduRuv::Merge() {
     });
 }
 
-// The file on disk stays as it was when the new one would be too large to be read back.
-void VT_DoveduRuv::Save() const {
-    const std::string text = Json::Write(_campaigns, Json::Style::Indented);
-    const std::error_code error = text.size() > kLargestCacheBytes ? std::make_error_code(std::errc::file_too_large)
-                                                                   : Files::Write(_dataFilePath, text);
-    if (error) {
-        kCrossPromoLog.Error("Failed to save campaigns: {}", error.message());
+// A list beyond what the cache's reader takes keeps its first campaigns, as many as the reader takes. Written whole,
+// it would be refused, and the cache and its record of the videos would lag behind the server's list for good.
+void VT_DoveduRuv::KeepWhatTheCacheHolds() {
+    std::vector<CampaignData>& cache = _campaigns.CampaignData;
+    const auto holds = [&cache](std::size_t count) {
+        const CampaignDataList first{{cache.begin(), cache.begin() + static_cast<std::ptrdiff_t>(count)}};
+        return !Files::WhyRefused(kCacheFile, Json::Write(first, Json::Style::Indented));
+    };
+    if (holds(cache.size())) return;
+    // Each campaign adds to the bytes and to the values alike, so the first that does not fit is found by halves.
+    std::size_t fits = 0, fails = cache.size();
+    while (fails - fits > 1) {
+        const std::size_t middle = std::midpoint(fits, fails);
+        (holds(middle) ? fits : fails) = middle;
     }
+    kCrossPromoLog.Warning("The campaign cache keeps the first {} of the {} campaigns, as many as its reader takes.",
+                           fits, cache.size());
+    cache.resize(fits);
+}
+
+// A cache that its reader would not take is refused, and the file on disk stays as it was.
+void VT_DoveduRuv::Save() const {
+    const std::error_code error =
+        Files::Write(_dataFilePath, kCacheFile, Json::Write(_campaigns, Json::Style::Indented));
+    if (error) kCrossPromoLog.Error("Failed to save campaigns: {}", error.message());
 }
 
 // What the cache holds is never opened or fetched as it stands. The server's address names the same copy, and brings
@@ -165,7 +185,7 @@ std::string VT_DoveduRuv::VideoAddress(const CampaignData& campaign) const {
 
 Routine VT_DoveduRuv::Download(int index, std::string address, std::filesystem::path file) {
     const Http::Request request{
-        .url = address, .timeoutSeconds = kDownloadSeconds, .maxBytes = kLargestVideoBytes, .file = file};
+        .url = address, .timeoutSeconds = kDownloadSeconds, .maxBytes = kVideoFile.largest, .file = file};
     const Http::Response response = co_await Http::Get(request);
     if (response.Succeeded()) {
         VideoReady(index, file);

@@ -39,6 +39,7 @@ private:
 
     void LoadCache();
     void Merge();
+    void KeepWhatTheCacheHolds();
     void Save() const;
     std::string VideoAddress(const Shared::CampaignData& campaign) const;
     Routine Download(int index, std::string address, std::filesystem::path file);

@@ -40,12 +40,16 @@ protected:
 
     void Launch(std::optional<std::vector<CampaignData>> served) {
         Relaunch();
+        Start(std::move(served));
+    }
+    void Launch(std::initializer_list<CampaignData> served) { Launch(std::vector(served)); }
+    // Within the run.
+    void Start(std::optional<std::vector<CampaignData>> served) {
         Resources::RegisterTemplate(VT_DoveduRuv::TemplatePath(Orientation::Landscape), BuildView);
         VTSettingsHelper::_campaigns() = std::move(served);
         manager = Object::Create("Vantorra").Add<VT_DoveduRuv>();
         manager->Initialize();
     }
-    void Launch(std::initializer_list<CampaignData> served) { Launch(std::vector(served)); }
 
     bool BecomesReady() {
         return Eventually([&] { return manager->IsSpotlightReady(); });
@@ -122,6 +126,54 @@ TEST_F(CrossPromo, TheServersListIsMergedIntoTheCache) {
     const std::vector<CampaignData> expected{
         {1, "Game 1", "https://store.example/new", CopyOf("1/a.mp4")}, Campaign(3, "/c.mp4"), Campaign(4, "/a.mp4")};
     EXPECT_EQ(Json::Write(Cached()), Json::Write(expected));
+}
+
+// At each bound of the cache's reader, just inside and just beyond, as a backend project of thousands of campaigns that
+// name only their project makes: the cache keeps as many campaigns as its reader takes, and is read back at the next
+// launch. A campaign takes five values, and the list two beside them; the shape of the cache fixes its depth.
+TEST_F(CrossPromo, TheCacheKeepsAsManyCampaignsAsItsReaderTakes) {
+    constexpr std::size_t kLargest = 8 << 20;
+    const auto named = [](int count) {
+        std::vector<CampaignData> campaigns;
+        for (int id = 1; id <= count; ++id) campaigns.push_back({.ProjectId = id});
+        return campaigns;
+    };
+    // The second campaign's name fills the file to its last byte, or one beyond.
+    const auto filled = [](std::size_t beyond) {
+        std::vector<CampaignData> campaigns = {{.ProjectId = 1}, {.ProjectId = 2}};
+        const std::size_t around = Json::Write(VT_DoveduRuv::CampaignDataList{campaigns}, Json::Style::Indented).size();
+        campaigns[1].ProjectName.assign(kLargest - around + beyond, 'a');
+        return campaigns;
+    };
+    struct Case {
+        const char* bound;
+        std::vector<CampaignData> served;
+        std::size_t kept;
+        bool fillsTheFile = false;
+    };
+    const int fits = (Json::kMaxValues - 2) / 5;
+    const Case cases[] = {
+        {"values", named(fits), std::size_t(fits)},
+        {"values", named(fits + 1), std::size_t(fits)},
+        {"values", named(5'000), std::size_t(fits)},
+        {"bytes", filled(0), 2, true},
+        {"bytes", filled(1), 1},
+    };
+    for (const auto& [bound, served, kept, fillsTheFile] : cases) {
+        SCOPED_TRACE(fmt::format("{}, {} campaigns", bound, served.size()));
+        std::filesystem::remove(CacheFile());
+        for (int launch = 0; launch < 2; ++launch) {
+            Launch(served);
+            EXPECT_EQ(Cached().size(), kept);
+        }
+        EXPECT_FALSE(Logged("The campaign cache cannot be read"));
+        EXPECT_FALSE(Logged("Failed to save campaigns"));
+        EXPECT_EQ(Logged(fmt::format("The campaign cache keeps the first {} of the {} campaigns", kept, served.size())),
+                  kept < served.size());
+        if (fillsTheFile) {
+            EXPECT_EQ(std::filesystem::file_size(CacheFile()), kLargest);
+        }
+    }
 }
 
 TEST_F(CrossPromo, NoCacheStopsTheStartUp) {
