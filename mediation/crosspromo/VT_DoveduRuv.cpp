@@ -31,13 +31,36 @@ constexpr FileKind kCacheFile{.largest = 2 * Http::kLargestBody, .isJson = true}
 
 std::string LastSegment(const std::string& text) { return text.substr(text.find_last_of("/\\") + 1); }
 
-// The name stays escaped, so it holds no separator and cannot lead out of the campaign's folder.
+// Where a campaign's copy of that name is kept. The name holds no separator and is neither "." nor "..", so that it
+// cannot lead out of the campaign's folder.
+std::optional<std::filesystem::path> CopyIn(int projectId, const std::string& name) {
+    if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != name.npos) return std::nullopt;
+    return Files::InDataFolder("doveduruv") / std::to_string(projectId) / name;
+}
+
+// The name stays escaped, so it holds no separator.
 std::optional<std::filesystem::path> LocalCopy(int projectId, const std::string& address) {
     const std::optional<Url> url = Url::Parse(address);
     if (!url || !url->IsWeb()) return std::nullopt;
-    const std::string name = LastSegment(url->path);
-    if (name.empty() || name == "." || name == "..") return std::nullopt;
-    return Files::InDataFolder("doveduruv") / std::to_string(projectId) / name;
+    return CopyIn(projectId, LastSegment(url->path));
+}
+
+// The copy that a cached campaign names where the game keeps them: the local path that the game records once the video
+// is down, or the copy that the address is fetched to. Nothing for any other path, which a cache that others have
+// written could name, and which is not the game's to remove.
+std::optional<std::filesystem::path> CopyNamed(const CampaignData& campaign) {
+    if (std::optional<std::filesystem::path> fetched = LocalCopy(campaign.ProjectId, campaign.VideoURL)) return fetched;
+    const std::optional<std::filesystem::path> kept =
+        CopyIn(campaign.ProjectId, std::filesystem::path(campaign.VideoURL).filename().string());
+    return kept && kept->string() == campaign.VideoURL ? kept : std::nullopt;
+}
+
+std::set<std::filesystem::path> CopiesNamed(const std::vector<CampaignData>& campaigns) {
+    std::set<std::filesystem::path> copies;
+    for (const CampaignData& campaign : campaigns) {
+        if (std::optional<std::filesystem::path> copy = CopyNamed(campaign)) copies.insert(std::move(*copy));
+    }
+    return copies;
 }
 
 void KeepFirstOfEachId(std::vector<CampaignData>& campaigns) {
@@ -57,6 +80,7 @@ void VT_DoveduRuv::Initialize() {
 
     _serverCampaigns = *VTSettingsHelper::_campaigns();
     LoadCache();
+    _earlierCopies = CopiesNamed(_campaigns.CampaignData);
     Merge();
     KeepWhatTheCacheHolds();
     Save();
@@ -170,11 +194,33 @@ void VT_DoveduRuv::KeepWhatTheCacheHolds() {
     cache.resize(fits);
 }
 
-// A cache that its reader would not take is refused, and the file on disk stays as it was.
-void VT_DoveduRuv::Save() const {
+// A cache that its reader would not take is refused, and the file on disk stays as it was. The old copies go only
+// once the cache that no longer names them is on the disk, so that a run killed in between leaves nothing that the
+// cache names missing.
+void VT_DoveduRuv::Save() {
     const std::error_code error =
         Files::Write(_dataFilePath, kCacheFile, Json::Write(_campaigns, Json::Style::Indented));
-    if (error) kCrossPromoLog.Error("Failed to save campaigns: {}", error.message());
+    if (error) return kCrossPromoLog.Error("Failed to save campaigns: {}", error.message());
+    RemoveCopiesNamedNoMore();
+}
+
+// A campaign whose video is renamed or replaced leaves its old copy behind, never to be shown again, and up to the
+// bound of a download each. Only what the game's own record named goes, never anything that a listing of the folder
+// finds: the copies that the cache named when it was read and names no more. No download can be writing one: a
+// download takes its name only once it is whole, and is named by the cache in that same step.
+void VT_DoveduRuv::RemoveCopiesNamedNoMore() {
+    std::set<std::filesystem::path> named = CopiesNamed(_campaigns.CampaignData);
+    for (const CampaignData& campaign : _campaigns.CampaignData) {
+        if (std::optional<std::filesystem::path> fetched = LocalCopy(campaign.ProjectId, VideoAddress(campaign)))
+            named.insert(std::move(*fetched));
+    }
+    for (const std::filesystem::path& copy : std::exchange(_earlierCopies, {})) {
+        if (named.contains(copy)) continue;
+        if (const std::error_code error = Files::Delete(copy)) {
+            kCrossPromoLog.Warning("The video {} that no campaign names any more could not be removed: {}",
+                                   copy.string(), error.message());
+        }
+    }
 }
 
 // What the cache holds is never opened or fetched as it stands. The server's address names the same copy, and brings

@@ -316,6 +316,67 @@ TEST_F(CrossPromo, AGameNameFromOutsideStaysOnItsOwnLogLine) {
     }
 }
 
+// A backend that renames a campaign's video at each launch, or replaces the campaign: the folder keeps one video for
+// each campaign of the cache.
+TEST_F(CrossPromo, AVideoThatNoCampaignNamesAnyMoreIsRemoved) {
+    for (const char* video : {"/a.mp4", "/b.mp4", "/c.mp4"}) {
+        Launch({Campaign(7, video)});
+        ASSERT_TRUE(BecomesReady());
+        EXPECT_THAT(VideoFiles(), ElementsAre(CopyOf(fmt::format("7{}", video))));
+    }
+    Launch({Campaign(8, "/a.mp4"), Campaign(9, "/a.mp4")});
+    ASSERT_TRUE(BecomesReady());
+    RequestAd();
+    ASSERT_TRUE(EventuallyLogs("ready for project Id (9)"));
+    EXPECT_THAT(VideoFiles(), testing::UnorderedElementsAre(CopyOf("8/a.mp4"), CopyOf("9/a.mp4")));
+}
+
+// Only what the game's own record names goes. A copy that a campaign still names stays, even one that the cache named
+// for another campaign, and so does whatever the cache names outside the campaigns' own folders, or never named.
+TEST_F(CrossPromo, OnlyTheGamesOwnCopiesThatNoCampaignNamesGo) {
+    const TemporaryFolder elsewhere;
+    const std::string precious = elsewhere.Path() / "precious.mp4", save = dataFolder.Path() / "SaveData.sav";
+    const std::string theirs[] = {precious, save, CopyOf("7/mine.mp4"), CopyOf("12/a.mp4")};
+    for (const std::string& file : theirs) ASSERT_FALSE(Files::Write(file, "theirs"));
+    for (const char* copy : {"7/a.mp4", "7/b.mp4"}) ASSERT_FALSE(Files::Write(CopyOf(copy), film));
+    // The first of a project's two campaigns is the one that is kept.
+    const std::vector<CampaignData> cached = {
+        {7, "Game 7", "", CopyOf("7/a.mp4")},
+        {7, "Twin", "", CopyOf("7/b.mp4")},
+        {8, "Elsewhere", "", precious},
+        {9, "Save", "", save},
+        {10, "Up", "", CopyOf("10/../../SaveData.sav")},
+        {11, "Another's folder", "", CopyOf("12/a.mp4")},
+    };
+    ASSERT_FALSE(Files::Write(CacheFile(), Json::Write(VT_DoveduRuv::CampaignDataList{cached})));
+
+    Launch({Campaign(7, "/b.mp4")});
+    ASSERT_TRUE(BecomesReady());
+    EXPECT_THAT(server.Requests(), IsEmpty());
+    EXPECT_FALSE(std::filesystem::exists(CopyOf("7/a.mp4")));
+    EXPECT_EQ(Files::Read(CopyOf("7/b.mp4")), film);
+    for (const std::string& file : theirs) EXPECT_EQ(Files::Read(file), "theirs") << file;
+}
+
+// The old copy goes only once a cache that no longer names it is on the disk, so that a run killed in between leaves
+// nothing that the cache names missing.
+TEST_F(CrossPromo, AnOldCopyGoesOnlyOnceTheCacheThatNoLongerNamesItIsWritten) {
+    Launch({Campaign(7, "/a.mp4")});
+    ASSERT_TRUE(BecomesReady());
+    Relaunch();
+    Files::FailWritesAt(Files::WriteStep::Rename);
+    Start({{Campaign(7, "/b.mp4")}});
+    EXPECT_TRUE(EventuallyLogs("Download error: "));
+    EXPECT_TRUE(Logged("Failed to save campaigns: "));
+    EXPECT_EQ(Cached().at(0).VideoURL, CopyOf("7/a.mp4"));
+    EXPECT_THAT(VideoFiles(), ElementsAre(CopyOf("7/a.mp4")));
+
+    Files::FailWritesAt(std::nullopt);
+    RequestAd();
+    ASSERT_TRUE(BecomesReady());
+    EXPECT_THAT(VideoFiles(), ElementsAre(CopyOf("7/b.mp4")));
+}
+
 TEST_F(CrossPromo, ACampaignFolderThatIsALinkIsNotWrittenThrough) {
     const TemporaryFolder elsewhere;
     for (const char* link : {"doveduruv", "doveduruv/7"}) {
