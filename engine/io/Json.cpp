@@ -33,15 +33,35 @@ Value& Value::Add(Value child, std::string_view name) {
 namespace detail {
 namespace {
 
-// Values are copied, walked and destroyed by recursion, so their depth has to be bounded.
-constexpr std::size_t kMaxDepth = 64;
-// The three bytes "{}," can become a record of a kilobyte, so a limit on the text alone does not bound the memory.
-constexpr int kMaxValues = 20'000;
+enum class Refusal { NotJson = 1, TooManyValues, TooDeep };
 
-// Builds a Value from the parser's events.
+class RefusalCategory : public std::error_category {
+public:
+    const char* name() const noexcept override { return "json"; }
+    std::string message(int refusal) const override {
+        switch (static_cast<Refusal>(refusal)) {
+            case Refusal::TooManyValues: return fmt::format("More than the {} values that are read", kMaxValues);
+            case Refusal::TooDeep: return fmt::format("Nested deeper than the {} levels that are read", kMaxDepth);
+            case Refusal::NotJson: break;
+        }
+        return "Not JSON";
+    }
+};
+
+std::error_code ErrorOf(Refusal refusal) {
+    static const RefusalCategory category;
+    return {static_cast<int>(refusal), category};
+}
+
+// Counts what the parser reports against the reader's bounds and, unless it only measures, builds a Value of it. The
+// one count of every text that is read or checked.
 class Builder : public nlohmann::json_sax<nlohmann::json> {
 public:
+    explicit Builder(bool keeping) : keeps(keeping) {}
+
     Value document{Kind::Array};
+    // Set once a bound has stopped the parse.
+    std::optional<Refusal> refusal;
 
     bool null() override { return Put({}); }
     bool boolean(bool value) override { return Put(Encode(value)); }
@@ -50,10 +70,10 @@ public:
         return Put(std::in_range<std::int64_t>(value) ? Encode(std::int64_t(value)) : Encode(double(value)));
     }
     bool number_float(double value, const std::string&) override { return Put(Encode(value)); }
-    bool string(std::string& value) override { return Put(Encode(value)); }
+    bool string(std::string& value) override { return Put(keeps ? Encode(value) : Value(Kind::String)); }
     bool binary(binary_t&) override { return false; }
     bool key(std::string& value) override {
-        name = std::move(value);
+        if (keeps) name = std::move(value);
         return true;
     }
     bool start_object(std::size_t) override { return Open(Kind::Object); }
@@ -64,23 +84,37 @@ public:
 
 private:
     bool Put(Value value) {
-        open.back()->Add(std::move(value), std::exchange(name, {}));
-        return ++values <= kMaxValues;
+        if (++values > kMaxValues) return Refuse(Refusal::TooManyValues);
+        if (keeps) open.back()->Add(std::move(value), std::exchange(name, {}));
+        return true;
     }
     bool Open(Kind kind) {
         if (!Put(Value(kind))) return false;
-        open.push_back(&open.back()->children.back());
-        return open.size() <= kMaxDepth;
-    }
-    bool Close() {
-        open.pop_back();
+        if (++depth > kMaxDepth) return Refuse(Refusal::TooDeep);
+        if (keeps) open.push_back(&open.back()->children.back());
         return true;
     }
+    bool Close() {
+        --depth;
+        if (keeps) open.pop_back();
+        return true;
+    }
+    bool Refuse(Refusal why) {
+        refusal = why;
+        return false;
+    }
 
+    const bool keeps;
     std::vector<Value*> open{&document};
     std::string name;
-    int values = 0;
+    int values = 0, depth = 0;
 };
+
+// False for text that is no JSON or passes a bound.
+bool Run(std::string_view text, Builder& builder) {
+    // The parser would take a zero byte for the end of the text.
+    return text.find('\0') == text.npos && nlohmann::json::sax_parse(text, &builder);
+}
 
 nlohmann::ordered_json Printable(const Value& value) {
     using nlohmann::ordered_json;
@@ -107,9 +141,8 @@ nlohmann::ordered_json Printable(const Value& value) {
 }  // namespace
 
 std::optional<Value> Parse(std::string_view text) {
-    Builder builder;
-    // The parser would take a zero byte for the end of the text.
-    if (text.find('\0') != text.npos || !nlohmann::json::sax_parse(text, &builder)) return std::nullopt;
+    Builder builder(true);
+    if (!Run(text, builder)) return std::nullopt;
     return std::move(builder.document.children.front());
 }
 
@@ -202,4 +235,11 @@ Value Encode(std::string_view source) {
 Value Encode(const Value& source) { return source; }
 
 }  // namespace detail
+
+std::error_code WhyRefused(std::string_view text) {
+    detail::Builder builder(false);
+    if (detail::Run(text, builder)) return {};
+    return detail::ErrorOf(builder.refusal.value_or(detail::Refusal::NotJson));
+}
+
 }  // namespace Json

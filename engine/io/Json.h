@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -47,6 +48,17 @@ struct Value {
 };
 
 enum class Style { Compact, Indented };
+
+// What the reader takes of any text, whatever it is read into. Each literal, number, string, array and object counts
+// as one value (a member's name does not), as the three bytes "{}," can become a record of a kilobyte: a bound on the
+// text alone does not bound the memory. Values are copied, walked and destroyed by recursion, so the arrays and objects
+// of a text nest at most kMaxDepth deep, the outermost being the first level.
+inline constexpr int kMaxValues = 20'000;
+inline constexpr int kMaxDepth = 64;
+
+// Why the reader would not take the text, or no error when it would: the reader's own count, made as it reads but
+// without keeping what it reads, so that a writer can hold to the reader's bounds without an estimate of its own.
+std::error_code WhyRefused(std::string_view text);
 
 namespace detail {
 

@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
+#include "engine/io/FileKind.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
 
@@ -10,12 +11,12 @@ namespace Preferences {
 namespace {
 
 // The passport photo, as Base64 PNG, takes most of it: a megabyte or two at worst.
-constexpr std::size_t kLargestFile = 8 << 20;
+constexpr FileKind kKind{.largest = 8 << 20, .isJson = true};
 
 class Store {
 public:
     Store() {
-        const Files::Reading reading = Files::ReadWhole(file, kLargestFile);
+        const Files::Reading reading = Files::ReadWhole(file, kKind.largest);
         if (reading.IsAbsent()) return;
         if (reading.content) {
             // As an optional, so that a null is told from an object.
@@ -37,8 +38,20 @@ public:
         return found == values.end() ? nullptr : &found->second;
     }
 
+    // Not set, where the file would then hold more than its reader takes, so that the file and the run keep what they
+    // held: such a file would be set aside at the next launch, and every preference with it.
     void Set(std::string_view key, Json::Value value) {
-        values[std::string(key)] = std::move(value);
+        const auto [place, isNew] = values.try_emplace(std::string(key));
+        Json::Value earlier = std::exchange(place->second, std::move(value));
+        if (const std::error_code refused = Files::WhyRefused(kKind, Json::Write(values))) {
+            if (isNew) {
+                values.erase(place);
+            } else {
+                place->second = std::move(earlier);
+            }
+            return Log::Error("The preference {} was not set, as the preferences would then not be read back ({}).",
+                              key, refused.message());
+        }
         MarkChanged();
     }
 
@@ -46,16 +59,10 @@ public:
         if (values.erase(std::string(key)) > 0) MarkChanged();
     }
 
-    // Preferences that the next launch could not read are not written, and the file keeps what it held.
+    // Set keeps them to what their reader takes, and the writer holds to it all the same.
     bool Save() {
         if (!changed) return true;
-        const std::string text = Json::Write(values);
-        if (text.size() > kLargestFile) {
-            Log::Error("Could not save the preferences: they would take {} bytes, more than the {} that are read back.",
-                       text.size(), kLargestFile);
-            return false;
-        }
-        const std::error_code error = Files::Write(file, text);
+        const std::error_code error = Files::Write(file, kKind, Json::Write(values));
         if (error) Log::Error("Could not save the preferences: {}", error.message());
         changed = static_cast<bool>(error);
         return !changed;

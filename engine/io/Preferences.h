@@ -5,7 +5,8 @@
 
 // Small values that outlast the run, kept in one file in the data folder. A file that is damaged or cannot be read is
 // set aside, with an error line, and counts as empty. Changes are written at the start of the next frame, or as the
-// run ends.
+// run ends. A value that would make the file more than its reader takes is not set, with an error line: the
+// preferences keep what they held.
 namespace Preferences {
 
 bool HasKey(std::string_view key);

@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/PerRun.h"
+#include "engine/io/FileKind.h"
 #include "engine/io/Files.h"
 #include "engine/io/Sha256.h"
 #include "kit/save/SaveData.h"
@@ -28,6 +29,7 @@ constexpr int kNumberWithoutProject = 730'219'467;
 // Of the record of judged legacy files. Only one legacy file stands at its name at a time, so only the last few
 // contents can come back there. An entry takes under 200 bytes, and the reader takes no more than these.
 constexpr std::size_t kJudgementsKept = 16;
+constexpr FileKind kJudgementsFile{.largest = kLargestJudgementsFile, .isJson = true};
 
 // What the game made of one legacy file's content.
 struct Judgement {
@@ -78,7 +80,7 @@ void KeepTheNewest(std::vector<Judgement>& judged) {
 // within the bound.
 Judgements ReadJudgements() {
     const std::filesystem::path file = GetJudgementsPath();
-    const Files::Reading reading = Files::ReadWhole(file, kLargestJudgementsFile);
+    const Files::Reading reading = Files::ReadWhole(file, kJudgementsFile.largest);
     if (reading.IsAbsent()) return {};
     if (std::optional<Judgements> read = reading.content ? Json::Read<Judgements>(*reading.content) : std::nullopt) {
         std::vector<Judgement>& judged = read->Judged;
@@ -111,9 +113,7 @@ Judgement* JudgementOf(const std::string& legacy) {
 
 void WriteJudgements() {
     Standing& standing = PerRun<Standing>();
-    const std::string text = Json::Write(Judged());
-    const std::error_code error = text.size() > kLargestJudgementsFile ? std::make_error_code(std::errc::file_too_large)
-                                                                       : Files::Write(GetJudgementsPath(), text);
+    const std::error_code error = Files::Write(GetJudgementsPath(), kJudgementsFile, Json::Write(Judged()));
     // Told once while it fails, as each later save tries again.
     if (error && !std::exchange(standing.judgementsAwaitWrite, true)) {
         kKitLog.Error(
@@ -141,6 +141,9 @@ std::string Scramble(std::string_view bytes) {
     return Wtf8::Encode(EncryptDecryptData(Wtf8::Decode(bytes).value_or(u"")));
 }
 
+// Its bytes are not the text that is read, so the writer checks the text that the reader will unscramble from them.
+constexpr FileKind kSaveFile{.largest = kLargestFile, .isJson = true, .toBytes = Scramble, .toText = Scramble};
+
 // Why a file that is there could not be taken as a record.
 std::string Reason(const Files::Reading& reading) {
     return reading.error ? reading.error.message() : "it holds no save record";
@@ -160,22 +163,6 @@ bool Later(const timespec& one, const timespec& other) {
 bool LegacyFileIsNewer() {
     const std::optional<timespec> legacy = WrittenAt(GetLegacySavePath()), save = WrittenAt(GetSavePath());
     return legacy && save && Later(*legacy, *save);
-}
-
-// Why the next launch would not read back a save file of the record, if it would not.
-std::optional<std::string> WhyNotReadBack(const std::string& json, std::size_t fileBytes) {
-    if (fileBytes > kLargestFile) {
-        return fmt::format("it would take {} bytes, more than the {} that a save file may hold", fileBytes,
-                           kLargestFile);
-    }
-    // The reader also bounds the number of values, so that a short text cannot take much memory.
-    if (SaveData readBack; !Json::ReadInto(json, readBack)) return "it would hold more than the reader takes";
-    return std::nullopt;
-}
-
-std::optional<std::string> WhyNotReadBack(const SaveData& record) {
-    const std::string json = Json::Write(record);
-    return WhyNotReadBack(json, Scramble(json).size());
 }
 
 // Sets a save file aside that could not be taken as a record, and tells the player what became of it.
@@ -258,13 +245,10 @@ void FinishTheConversion() {
 void SaveProgress() {
     Standing& standing = PerRun<Standing>();
     if (standing.saveFileIsLeft) return;
-    const std::string json = Json::Write(SaveData::Instance()), file = Scramble(json);
-    // Such a file would be set aside at the next launch, and the player would start over.
-    if (const std::optional<std::string> reason = WhyNotReadBack(json, file.size())) {
-        return kKitLog.Error("Failed to write the game save file: {}. The file keeps what it held.", *reason);
-    }
-    if (const std::error_code error = Files::Write(GetSavePath(), file)) {
-        return kKitLog.Error("Failed to write the game save file: {}", error.message());
+    // A file that its reader would not take is refused: it would be set aside at the next launch, and the player
+    // would start over.
+    if (const std::error_code error = Files::Write(GetSavePath(), kSaveFile, Json::Write(SaveData::Instance()))) {
+        return kKitLog.Error("Failed to write the game save file: {}. The file keeps what it held.", error.message());
     }
     if (std::exchange(standing.conversionAwaitsSave, false)) {
         FinishTheConversion();
@@ -281,18 +265,19 @@ void LoadProgress() {
     SaveData& record = SaveData::Instance();
     const std::filesystem::path legacyPath = GetLegacySavePath(), savePath = GetSavePath();
     const Files::Reading legacy = Files::ReadWhole(legacyPath, kLargestLegacyFile);
-    const Files::Reading save = Files::ReadWhole(savePath, kLargestFile);
+    const Files::Reading save = Files::ReadWhole(savePath, kSaveFile.largest);
 
     SaveData converted = record, saved = record;
     const bool legacyReads = legacy.content && Json::ReadInto(*legacy.content, converted);
     // Its player entries may take more room in a save file than the reader of one takes.
-    const std::optional<std::string> unsaveable = legacyReads ? WhyNotReadBack(converted) : std::nullopt;
+    const std::error_code unsaveable =
+        legacyReads ? Files::WhyRefused(kSaveFile, kSaveFile.Bytes(Json::Write(converted))) : std::error_code();
     const bool legacyHoldsRecord = legacyReads && !unsaveable;
-    const bool saveHoldsRecord = save.content && Json::ReadInto(Scramble(*save.content), saved);
+    const bool saveHoldsRecord = save.content && Json::ReadInto(kSaveFile.Text(*save.content), saved);
     if (!legacy.IsAbsent() && !legacyHoldsRecord) {
         // A legacy file that is no record must not cost the player the save beside it.
         kKitLog.Error("Legacy save file could not be read ({}), so it was not converted and was {}.",
-                      unsaveable ? "as a save file, " + *unsaveable : Reason(legacy),
+                      unsaveable ? "as a save file: " + unsaveable.message() : Reason(legacy),
                       Files::SetAsideAndSay(legacyPath, Files::KindOf(legacy)));
     }
     const std::string legacyDigest = legacyHoldsRecord ? Digest(*legacy.content) : "";

@@ -1,10 +1,12 @@
 #include "mediation/crosspromo/VT_DoveduRuv.h"
 
 #include <algorithm>
+#include <numeric>
 #include <set>
 
 #include "engine/core/Application.h"
 #include "engine/core/Resources.h"
+#include "engine/io/FileKind.h"
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
 #include "engine/io/Url.h"
@@ -21,21 +23,44 @@ namespace {
 
 constexpr float kFirstRequestDelay = 1, kNextRequestDelay = 5;
 constexpr double kDownloadSeconds = 120;
-constexpr std::size_t kLargestVideoBytes = 64 << 20;
+// A download holds to it as the body comes.
+constexpr FileKind kVideoFile{.largest = 64 << 20};
 // The cache holds the campaigns of the project's reply, which is at most an HTTP body's bound. Indented, and with local
-// paths in place of the videos' addresses, they take a little more than in the reply; a cache beyond twice the bound is
-// refused before it is written, so that every cache the game writes is one that it reads back.
-constexpr std::size_t kLargestCacheBytes = 2 * Http::kLargestBody;
+// paths in place of the videos' addresses, they take a little more than in the reply.
+constexpr FileKind kCacheFile{.largest = 2 * Http::kLargestBody, .isJson = true};
 
 std::string LastSegment(const std::string& text) { return text.substr(text.find_last_of("/\\") + 1); }
 
-// The name stays escaped, so it holds no separator and cannot lead out of the campaign's folder.
+// Where a campaign's copy of that name is kept. The name holds no separator and is neither "." nor "..", so that it
+// cannot lead out of the campaign's folder.
+std::optional<std::filesystem::path> CopyIn(int projectId, const std::string& name) {
+    if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != name.npos) return std::nullopt;
+    return Files::InDataFolder("doveduruv") / std::to_string(projectId) / name;
+}
+
+// The name stays escaped, so it holds no separator.
 std::optional<std::filesystem::path> LocalCopy(int projectId, const std::string& address) {
     const std::optional<Url> url = Url::Parse(address);
     if (!url || !url->IsWeb()) return std::nullopt;
-    const std::string name = LastSegment(url->path);
-    if (name.empty() || name == "." || name == "..") return std::nullopt;
-    return Files::InDataFolder("doveduruv") / std::to_string(projectId) / name;
+    return CopyIn(projectId, LastSegment(url->path));
+}
+
+// The copy that a cached campaign names where the game keeps them: the local path that the game records once the video
+// is down, or the copy that the address is fetched to. Nothing for any other path, which a cache that others have
+// written could name, and which is not the game's to remove.
+std::optional<std::filesystem::path> CopyNamed(const CampaignData& campaign) {
+    if (std::optional<std::filesystem::path> fetched = LocalCopy(campaign.ProjectId, campaign.VideoURL)) return fetched;
+    const std::optional<std::filesystem::path> kept =
+        CopyIn(campaign.ProjectId, std::filesystem::path(campaign.VideoURL).filename().string());
+    return kept && kept->string() == campaign.VideoURL ? kept : std::nullopt;
+}
+
+std::set<std::filesystem::path> CopiesNamed(const std::vector<CampaignData>& campaigns) {
+    std::set<std::filesystem::path> copies;
+    for (const CampaignData& campaign : campaigns) {
+        if (std::optional<std::filesystem::path> copy = CopyNamed(campaign)) copies.insert(std::move(*copy));
+    }
+    return copies;
 }
 
 void KeepFirstOfEachId(std::vector<CampaignData>& campaigns) {
@@ -55,7 +80,9 @@ void VT_DoveduRuv::Initialize() {
 
     _serverCampaigns = *VTSettingsHelper::_campaigns();
     LoadCache();
+    _earlierCopies = CopiesNamed(_campaigns.CampaignData);
     Merge();
+    KeepWhatTheCacheHolds();
     Save();
     _initialized = true;
     VantorraEvents::OnSpotlightClosed.Subscribe(*this, &VT_DoveduRuv::ShowAd);
@@ -113,7 +140,7 @@ void VT_DoveduRuv::OnDestroy() { VantorraEvents::OnSpotlightClosed.Unsubscribe(*
 
 void VT_DoveduRuv::LoadCache() {
     _dataFilePath = Files::InDataFolder(dataFileName);
-    const Files::Reading reading = Files::ReadWhole(_dataFilePath, kLargestCacheBytes);
+    const Files::Reading reading = Files::ReadWhole(_dataFilePath, kCacheFile.largest);
     if (reading.IsAbsent()) return;
 
     // The merge writes the cache anew from the server's list, so a damaged one needs no keeping. One that could not be
@@ -147,13 +174,52 @@ void VT_DoveduRuv::Merge() {
     });
 }
 
-// The file on disk stays as it was when the new one would be too large to be read back.
-void VT_DoveduRuv::Save() const {
-    const std::string text = Json::Write(_campaigns, Json::Style::Indented);
-    const std::error_code error = text.size() > kLargestCacheBytes ? std::make_error_code(std::errc::file_too_large)
-                                                                   : Files::Write(_dataFilePath, text);
-    if (error) {
-        kCrossPromoLog.Error("Failed to save campaigns: {}", error.message());
+// A list beyond what the cache's reader takes keeps its first campaigns, as many as the reader takes. Written whole,
+// it would be refused, and the cache and its record of the videos would lag behind the server's list for good.
+void VT_DoveduRuv::KeepWhatTheCacheHolds() {
+    std::vector<CampaignData>& cache = _campaigns.CampaignData;
+    const auto holds = [&cache](std::size_t count) {
+        const CampaignDataList first{{cache.begin(), cache.begin() + static_cast<std::ptrdiff_t>(count)}};
+        return !Files::WhyRefused(kCacheFile, Json::Write(first, Json::Style::Indented));
+    };
+    if (holds(cache.size())) return;
+    // Each campaign adds to the bytes and to the values alike, so the first that does not fit is found by halves.
+    std::size_t fits = 0, fails = cache.size();
+    while (fails - fits > 1) {
+        const std::size_t middle = std::midpoint(fits, fails);
+        (holds(middle) ? fits : fails) = middle;
+    }
+    kCrossPromoLog.Warning("The campaign cache keeps the first {} of the {} campaigns, as many as its reader takes.",
+                           fits, cache.size());
+    cache.resize(fits);
+}
+
+// A cache that its reader would not take is refused, and the file on disk stays as it was. The old copies go only
+// once the cache that no longer names them is on the disk, so that a run killed in between leaves nothing that the
+// cache names missing.
+void VT_DoveduRuv::Save() {
+    const std::error_code error =
+        Files::Write(_dataFilePath, kCacheFile, Json::Write(_campaigns, Json::Style::Indented));
+    if (error) return kCrossPromoLog.Error("Failed to save campaigns: {}", error.message());
+    RemoveCopiesNamedNoMore();
+}
+
+// A campaign whose video is renamed or replaced leaves its old copy behind, never to be shown again, and up to the
+// bound of a download each. Only what the game's own record named goes, never anything that a listing of the folder
+// finds: the copies that the cache named when it was read and names no more. No download can be writing one: a
+// download takes its name only once it is whole, and is named by the cache in that same step.
+void VT_DoveduRuv::RemoveCopiesNamedNoMore() {
+    std::set<std::filesystem::path> named = CopiesNamed(_campaigns.CampaignData);
+    for (const CampaignData& campaign : _campaigns.CampaignData) {
+        if (std::optional<std::filesystem::path> fetched = LocalCopy(campaign.ProjectId, VideoAddress(campaign)))
+            named.insert(std::move(*fetched));
+    }
+    for (const std::filesystem::path& copy : std::exchange(_earlierCopies, {})) {
+        if (named.contains(copy)) continue;
+        if (const std::error_code error = Files::Delete(copy)) {
+            kCrossPromoLog.Warning("The video {} that no campaign names any more could not be removed: {}",
+                                   copy.string(), error.message());
+        }
     }
 }
 
@@ -165,7 +231,7 @@ std::string VT_DoveduRuv::VideoAddress(const CampaignData& campaign) const {
 
 Routine VT_DoveduRuv::Download(int index, std::string address, std::filesystem::path file) {
     const Http::Request request{
-        .url = address, .timeoutSeconds = kDownloadSeconds, .maxBytes = kLargestVideoBytes, .file = file};
+        .url = address, .timeoutSeconds = kDownloadSeconds, .maxBytes = kVideoFile.largest, .file = file};
     const Http::Response response = co_await Http::Get(request);
     if (response.Succeeded()) {
         VideoReady(index, file);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,9 @@ namespace TamselGames::Vantorra {
 
 class VT_SpotlightAd;
 
-// Shows videos of the maker's other games, fetching them one at a time and keeping them from run to run.
+// Shows videos of the maker's other games, fetching them one at a time and keeping them from run to run. The cache file
+// names the videos that it keeps; once the merged cache is on the disk, those that it named before and names no more
+// are removed, so that the folder holds one video for each campaign at most.
 class VT_DoveduRuv : public Component {
 public:
     struct CampaignDataList {
@@ -39,7 +42,9 @@ private:
 
     void LoadCache();
     void Merge();
-    void Save() const;
+    void KeepWhatTheCacheHolds();
+    void Save();
+    void RemoveCopiesNamedNoMore();
     std::string VideoAddress(const Shared::CampaignData& campaign) const;
     Routine Download(int index, std::string address, std::filesystem::path file);
     void VideoReady(int index, const std::filesystem::path& file);
@@ -48,6 +53,8 @@ private:
     std::filesystem::path _dataFilePath;
     CampaignDataList _campaigns;
     std::vector<Shared::CampaignData> _serverCampaigns;
+    // The copies of the videos that the cache named when it was read. Those that it names no more go at the first save.
+    std::set<std::filesystem::path> _earlierCopies;
     bool _initialized = false;
     int _spotlightIndex = -1;
     // Requests can overlap, so the video that became ready last need not be the one asked for last.

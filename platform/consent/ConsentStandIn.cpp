@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
+#include "engine/io/FileKind.h"
 #include "engine/io/Files.h"
 #include "platform/SystemUi.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 constexpr std::string_view kAccepted = "test-consent-accepted", kRefused = "test-consent-refused";
 // The file holds one of the two answers. Anything longer is none, and is not read.
-constexpr std::size_t kLargestFile = 1 << 10;
+constexpr FileKind kKind{.largest = 1 << 10};
 
 std::filesystem::path AnswerFile() { return Files::InDataFolder("ConsentAnswer.txt"); }
 
@@ -24,7 +25,7 @@ void ConsentStandIn::ForceShow() { LoadForm(true); }
 
 // Anything but one of the two answers is damage, and counts as no answer, so that the form asks again.
 std::optional<std::string> ConsentStandIn::TcString() const {
-    const Files::Reading reading = Files::ReadWhole(AnswerFile(), kLargestFile);
+    const Files::Reading reading = Files::ReadWhole(AnswerFile(), kKind.largest);
     if (reading.IsAbsent()) return std::nullopt;
     if (reading.content == kAccepted || reading.content == kRefused) return reading.content;
     Log::Error("The consent answer could not be read ({}), and was {}. The form will ask again.",
@@ -56,7 +57,7 @@ void ConsentStandIn::ShowForm() {
 
 void ConsentStandIn::OnAnswer(bool accepted) {
     const std::string answer(accepted ? kAccepted : kRefused);
-    if (const std::error_code failure = Files::Write(AnswerFile(), answer)) {
+    if (const std::error_code failure = Files::Write(AnswerFile(), kKind, answer)) {
         Log::Error("The consent answer could not be stored: {}", failure.message());
     }
     iabVendorConsentReceived.Raise(gdprApplies);

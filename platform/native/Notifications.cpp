@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
+#include "engine/io/FileKind.h"
 #include "engine/io/Files.h"
 #include "platform/native/NativeDialogs.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 constexpr std::string_view kFileName = "Notifications.json";
 // The permission and one reminder, in a few hundred bytes.
-constexpr std::size_t kLargestFile = 64 << 10;
+constexpr FileKind kKind{.largest = 64 << 10, .isJson = true};
 
 struct Record {
     Permission permission = Permission::NotDetermined;
@@ -26,7 +27,7 @@ struct Record {
 // A file that is damaged or cannot be read is set aside, and the schedule starts empty, as every launch rebuilds it.
 Record Load() {
     const std::filesystem::path file = Files::InDataFolder(kFileName);
-    const Files::Reading reading = Files::ReadWhole(file, kLargestFile);
+    const Files::Reading reading = Files::ReadWhole(file, kKind.largest);
     if (reading.IsAbsent()) return {};
     if (reading.content) {
         if (std::optional<Record> record = Json::Read<Record>(*reading.content)) return std::move(*record);
@@ -47,11 +48,7 @@ Record& Current() { return PerRun<Stored>().record; }
 // what it held.
 std::optional<std::string> Save() {
     const std::string text = Json::Write(Current(), Json::Style::Indented);
-    if (text.size() > kLargestFile) {
-        return fmt::format("The schedule would take {} bytes, more than the {} that are read back.", text.size(),
-                           kLargestFile);
-    }
-    const std::error_code error = Files::Write(Files::InDataFolder(kFileName), text);
+    const std::error_code error = Files::Write(Files::InDataFolder(kFileName), kKind, text);
     return error ? std::optional(error.message()) : std::nullopt;
 }
 

@@ -65,15 +65,25 @@ TEST_F(Reminders, AnAnswerThatCannotBeStoredIsSaidToBeSo) {
     EXPECT_THAT(DialogText(), testing::HasSubstr("Allow notifications?"));
 }
 
-// A reminder too long for the schedule's reader is refused before it is written, so the next launch reads the schedule
-// that the launch's cancelling left.
-TEST_F(Reminders, AScheduleTooLargeToBeReadBackIsNotWritten) {
-    StartReminders();
+// A reminder at the bound of the schedule's bytes is read back at the next launch; one longer is refused before it is
+// written, so that the next launch reads the schedule that the launch's cancelling left. The record fixes the values
+// and the depth of the schedule, far inside the reader's bounds.
+TEST_F(Reminders, AScheduleAtTheBoundOfItsReaderIsReadBackAndNoneBeyondIsWritten) {
+    constexpr std::size_t kLargest = 64 << 10;
+    const std::filesystem::path file = Files::InDataFolder("Notifications.json");
+    StartReminders("");
     Choose("Allow");
-    Restart();
-    StartReminders(std::string(64 << 10, 'a'));
-    EXPECT_TRUE(Logged("more than the 65536 that are read back"));
+    const std::string inside(kLargest - std::filesystem::file_size(file), 'a');
 
+    Restart();
+    StartReminders(inside);
+    EXPECT_EQ(std::filesystem::file_size(file), kLargest);
+    Restart();
+    ASSERT_EQ(Scheduled().size(), 1u);
+    EXPECT_EQ(Scheduled()[0].body, inside);
+
+    StartReminders(inside + 'a');
+    EXPECT_TRUE(Logged("Request to schedule notification failed with error. Error: File too large"));
     Restart();
     EXPECT_TRUE(Scheduled().empty());
     EXPECT_FALSE(Logged("could not be read"));

@@ -1,5 +1,6 @@
 #include <chrono>
 #include <climits>
+#include <functional>
 #include <set>
 
 #include <fmt/format.h>
@@ -438,21 +439,64 @@ TEST_F(BadFiles, ASaveThatCannotBeSetAsideIsNeverWrittenOver) {
     }
 }
 
-TEST_F(BadFiles, ARecordThatNoSaveFileCouldHoldIsNotWritten) {
-    SaveData::AddCoins(5);
-    const std::string good = Files::Read(GetSavePath()).value();
-    for (const auto& [players, claimTime] : {std::pair<std::size_t, std::size_t>{20'000, 0}, {0, kLargestFile}}) {
-        SaveData::Instance().PlayersData.resize(players);
-        SaveData::Instance().DailyRewardClaimTime.assign(claimTime, 'a');
-        SaveProgress();
-        EXPECT_EQ(Files::Read(GetSavePath()), good);
-    }
-    EXPECT_EQ(ErrorsLogged("Failed to write the game save file: it would hold more than the reader takes. The file "
-                           "keeps what it held."),
-              1);
-    EXPECT_EQ(ErrorsLogged("Failed to write the game save file: it would take"), 1);
+// The bytes of a save file of the live record, scrambled under this run's key.
+std::size_t BytesOfASave() {
+    return Wtf8::Encode(EncryptDecryptData(Wtf8::Decode(Json::Write(SaveData::Instance())).value())).size();
+}
 
-    // Nor is a legacy file converted into one: it is kept.
+// At each bound of the save file's reader, just inside and just beyond: a record inside is read back at the next
+// launch, and one beyond is not written, so that the file keeps the last one inside. The record's shape fixes its
+// depth, far inside the reader's bound.
+TEST_F(BadFiles, ASaveAtEachBoundOfItsReaderIsReadBackAndNoneBeyondIsWritten) {
+    // The record and its thirteen members take 14 values, and each player entry two.
+    const std::size_t players = (Json::kMaxValues - 14) / 2;
+    struct Bound {
+        const char* name;
+        std::function<void(bool beyond)> reach;
+        std::string refusal;
+    };
+    const Bound bounds[] = {
+        {"values", [&](bool beyond) { SaveData::Instance().PlayersData.resize(players + beyond); },
+         fmt::format("More than the {} values that are read", Json::kMaxValues)},
+        // As many letters as fit, or one more.
+        {"bytes",
+         [](bool beyond) {
+             std::string& claimTime = SaveData::Instance().DailyRewardClaimTime;
+             claimTime.clear();
+             const std::size_t around = BytesOfASave();
+             claimTime = "a";
+             claimTime.assign((kLargestFile - around) / (BytesOfASave() - around) + beyond, 'a');
+         },
+         "File too large"},
+    };
+    for (const auto& [name, reach, refusal] : bounds) {
+        SCOPED_TRACE(name);
+        Restart();
+        LoadWithoutLogs();
+        SaveData::Reset();
+        reach(false);
+        SaveProgress();
+        const std::string inside = Json::Write(SaveData::Instance()), file = Files::Read(GetSavePath()).value();
+
+        Restart();
+        LoadWithoutLogs();
+        EXPECT_TRUE(Json::Write(SaveData::Instance()) == inside);
+        reach(true);
+        SaveProgress();
+        EXPECT_EQ(
+            ErrorsLogged(fmt::format("Failed to write the game save file: {}. The file keeps what it held.", refusal)),
+            1);
+        EXPECT_TRUE(Files::Read(GetSavePath()) == file);
+
+        Restart();
+        LoadWithoutLogs();
+        EXPECT_TRUE(Json::Write(SaveData::Instance()) == inside);
+    }
+}
+
+// Nor is a legacy file converted into a record that no save file could hold: it is kept.
+TEST_F(BadFiles, ALegacyFileThatNoSaveFileCouldHoldIsKept) {
+    SaveData::AddCoins(5);
     Restart();
     std::string entries = R"({"Coins":7,"PlayersData":[{})";
     for (int entry = 1; entry < 15'000; ++entry) entries += ",{}";
@@ -460,8 +504,8 @@ TEST_F(BadFiles, ARecordThatNoSaveFileCouldHoldIsNotWritten) {
     ASSERT_FALSE(Files::Write(GetLegacySavePath(), entries));
     LoadWithoutLogs();
     EXPECT_EQ(SaveData::Instance().Coins, 105);
-    EXPECT_EQ(ErrorsLogged("Legacy save file could not be read (as a save file, it would hold more than the reader "
-                           "takes), so it was not converted and was set aside as "),
+    EXPECT_EQ(ErrorsLogged("Legacy save file could not be read (as a save file: More than the 20000 values that are "
+                           "read), so it was not converted and was set aside as "),
               1);
     EXPECT_EQ(SetAside(GetLegacySavePath(), ".damaged"), entries);
 }

@@ -40,12 +40,16 @@ protected:
 
     void Launch(std::optional<std::vector<CampaignData>> served) {
         Relaunch();
+        Start(std::move(served));
+    }
+    void Launch(std::initializer_list<CampaignData> served) { Launch(std::vector(served)); }
+    // Within the run.
+    void Start(std::optional<std::vector<CampaignData>> served) {
         Resources::RegisterTemplate(VT_DoveduRuv::TemplatePath(Orientation::Landscape), BuildView);
         VTSettingsHelper::_campaigns() = std::move(served);
         manager = Object::Create("Vantorra").Add<VT_DoveduRuv>();
         manager->Initialize();
     }
-    void Launch(std::initializer_list<CampaignData> served) { Launch(std::vector(served)); }
 
     bool BecomesReady() {
         return Eventually([&] { return manager->IsSpotlightReady(); });
@@ -122,6 +126,54 @@ TEST_F(CrossPromo, TheServersListIsMergedIntoTheCache) {
     const std::vector<CampaignData> expected{
         {1, "Game 1", "https://store.example/new", CopyOf("1/a.mp4")}, Campaign(3, "/c.mp4"), Campaign(4, "/a.mp4")};
     EXPECT_EQ(Json::Write(Cached()), Json::Write(expected));
+}
+
+// At each bound of the cache's reader, just inside and just beyond, as a backend project of thousands of campaigns that
+// name only their project makes: the cache keeps as many campaigns as its reader takes, and is read back at the next
+// launch. A campaign takes five values, and the list two beside them; the shape of the cache fixes its depth.
+TEST_F(CrossPromo, TheCacheKeepsAsManyCampaignsAsItsReaderTakes) {
+    constexpr std::size_t kLargest = 8 << 20;
+    const auto named = [](int count) {
+        std::vector<CampaignData> campaigns;
+        for (int id = 1; id <= count; ++id) campaigns.push_back({.ProjectId = id});
+        return campaigns;
+    };
+    // The second campaign's name fills the file to its last byte, or one beyond.
+    const auto filled = [](std::size_t beyond) {
+        std::vector<CampaignData> campaigns = {{.ProjectId = 1}, {.ProjectId = 2}};
+        const std::size_t around = Json::Write(VT_DoveduRuv::CampaignDataList{campaigns}, Json::Style::Indented).size();
+        campaigns[1].ProjectName.assign(kLargest - around + beyond, 'a');
+        return campaigns;
+    };
+    struct Case {
+        const char* bound;
+        std::vector<CampaignData> served;
+        std::size_t kept;
+        bool fillsTheFile = false;
+    };
+    const int fits = (Json::kMaxValues - 2) / 5;
+    const Case cases[] = {
+        {"values", named(fits), std::size_t(fits)},
+        {"values", named(fits + 1), std::size_t(fits)},
+        {"values", named(5'000), std::size_t(fits)},
+        {"bytes", filled(0), 2, true},
+        {"bytes", filled(1), 1},
+    };
+    for (const auto& [bound, served, kept, fillsTheFile] : cases) {
+        SCOPED_TRACE(fmt::format("{}, {} campaigns", bound, served.size()));
+        std::filesystem::remove(CacheFile());
+        for (int launch = 0; launch < 2; ++launch) {
+            Launch(served);
+            EXPECT_EQ(Cached().size(), kept);
+        }
+        EXPECT_FALSE(Logged("The campaign cache cannot be read"));
+        EXPECT_FALSE(Logged("Failed to save campaigns"));
+        EXPECT_EQ(Logged(fmt::format("The campaign cache keeps the first {} of the {} campaigns", kept, served.size())),
+                  kept < served.size());
+        if (fillsTheFile) {
+            EXPECT_EQ(std::filesystem::file_size(CacheFile()), kLargest);
+        }
+    }
 }
 
 TEST_F(CrossPromo, NoCacheStopsTheStartUp) {
@@ -262,6 +314,67 @@ TEST_F(CrossPromo, AGameNameFromOutsideStaysOnItsOwnLogLine) {
         EXPECT_TRUE(Logged(fmt::format("Spotlight ad ready for project Id (7) project name ({})", shown)));
         for (const auto& line : host->log) EXPECT_FALSE(line.text.starts_with("[LUMENFOLD] Forged"));
     }
+}
+
+// A backend that renames a campaign's video at each launch, or replaces the campaign: the folder keeps one video for
+// each campaign of the cache.
+TEST_F(CrossPromo, AVideoThatNoCampaignNamesAnyMoreIsRemoved) {
+    for (const char* video : {"/a.mp4", "/b.mp4", "/c.mp4"}) {
+        Launch({Campaign(7, video)});
+        ASSERT_TRUE(BecomesReady());
+        EXPECT_THAT(VideoFiles(), ElementsAre(CopyOf(fmt::format("7{}", video))));
+    }
+    Launch({Campaign(8, "/a.mp4"), Campaign(9, "/a.mp4")});
+    ASSERT_TRUE(BecomesReady());
+    RequestAd();
+    ASSERT_TRUE(EventuallyLogs("ready for project Id (9)"));
+    EXPECT_THAT(VideoFiles(), testing::UnorderedElementsAre(CopyOf("8/a.mp4"), CopyOf("9/a.mp4")));
+}
+
+// Only what the game's own record names goes. A copy that a campaign still names stays, even one that the cache named
+// for another campaign, and so does whatever the cache names outside the campaigns' own folders, or never named.
+TEST_F(CrossPromo, OnlyTheGamesOwnCopiesThatNoCampaignNamesGo) {
+    const TemporaryFolder elsewhere;
+    const std::string precious = elsewhere.Path() / "precious.mp4", save = dataFolder.Path() / "SaveData.sav";
+    const std::string theirs[] = {precious, save, CopyOf("7/mine.mp4"), CopyOf("12/a.mp4")};
+    for (const std::string& file : theirs) ASSERT_FALSE(Files::Write(file, "theirs"));
+    for (const char* copy : {"7/a.mp4", "7/b.mp4"}) ASSERT_FALSE(Files::Write(CopyOf(copy), film));
+    // The first of a project's two campaigns is the one that is kept.
+    const std::vector<CampaignData> cached = {
+        {7, "Game 7", "", CopyOf("7/a.mp4")},
+        {7, "Twin", "", CopyOf("7/b.mp4")},
+        {8, "Elsewhere", "", precious},
+        {9, "Save", "", save},
+        {10, "Up", "", CopyOf("10/../../SaveData.sav")},
+        {11, "Another's folder", "", CopyOf("12/a.mp4")},
+    };
+    ASSERT_FALSE(Files::Write(CacheFile(), Json::Write(VT_DoveduRuv::CampaignDataList{cached})));
+
+    Launch({Campaign(7, "/b.mp4")});
+    ASSERT_TRUE(BecomesReady());
+    EXPECT_THAT(server.Requests(), IsEmpty());
+    EXPECT_FALSE(std::filesystem::exists(CopyOf("7/a.mp4")));
+    EXPECT_EQ(Files::Read(CopyOf("7/b.mp4")), film);
+    for (const std::string& file : theirs) EXPECT_EQ(Files::Read(file), "theirs") << file;
+}
+
+// The old copy goes only once a cache that no longer names it is on the disk, so that a run killed in between leaves
+// nothing that the cache names missing.
+TEST_F(CrossPromo, AnOldCopyGoesOnlyOnceTheCacheThatNoLongerNamesItIsWritten) {
+    Launch({Campaign(7, "/a.mp4")});
+    ASSERT_TRUE(BecomesReady());
+    Relaunch();
+    Files::FailWritesAt(Files::WriteStep::Rename);
+    Start({{Campaign(7, "/b.mp4")}});
+    EXPECT_TRUE(EventuallyLogs("Download error: "));
+    EXPECT_TRUE(Logged("Failed to save campaigns: "));
+    EXPECT_EQ(Cached().at(0).VideoURL, CopyOf("7/a.mp4"));
+    EXPECT_THAT(VideoFiles(), ElementsAre(CopyOf("7/a.mp4")));
+
+    Files::FailWritesAt(std::nullopt);
+    RequestAd();
+    ASSERT_TRUE(BecomesReady());
+    EXPECT_THAT(VideoFiles(), ElementsAre(CopyOf("7/b.mp4")));
 }
 
 TEST_F(CrossPromo, ACampaignFolderThatIsALinkIsNotWrittenThrough) {

@@ -11,7 +11,9 @@
 #include "engine/host/TemporaryFolder.h"
 #include "engine/io/Base64.h"
 #include "engine/io/FileDraft.h"
+#include "engine/io/FileKind.h"
 #include "engine/io/FolderLock.h"
+#include "engine/io/Json.h"
 #include "engine/io/Png.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/Sha256.h"
@@ -225,21 +227,135 @@ TEST_F(Storage, PreferencesOutlastTheRunWithoutBeingSaved) {
     EXPECT_FALSE(Preferences::HasKey("gone"));
 }
 
-// A value too large for the reader of the preferences is refused before it is written: the file keeps what it held.
-TEST_F(Storage, PreferencesTooLargeToBeReadBackAreNotWritten) {
-    Preferences::SetString("name", "Ada");
-    ASSERT_TRUE(Preferences::Save());
-    Preferences::SetString("Pic", std::string(8 << 20, 'a'));
-    EXPECT_FALSE(Preferences::Save());
-    EXPECT_TRUE(std::ranges::any_of(host->log, [](const HeadlessHost::LogLine& logged) {
-        return logged.level == LogLevel::Error &&
-               logged.text.starts_with("Could not save the preferences: they would take");
-    }));
+// Stored with each byte twice, so that the bytes and the text that is read from them differ, as a scrambled file's do.
+std::string Doubled(std::string_view text) {
+    std::string bytes;
+    for (const char each : text) bytes.append(2, each);
+    return bytes;
+}
+std::string Halved(std::string_view bytes) {
+    std::string text;
+    for (std::size_t at = 0; at + 1 < bytes.size(); at += 2) text += bytes[at];
+    return text;
+}
+
+std::string Nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+// An array of that many values, itself included.
+std::string Values(int count) {
+    std::string text = "[0";
+    for (int value = 2; value < count; ++value) text += ",0";
+    return text + "]";
+}
+
+// A string that takes that many bytes as JSON.
+std::string OfBytes(std::size_t bytes) { return '"' + std::string(bytes - 2, 'a') + '"'; }
+
+// At each bound of the reader, just inside and just beyond: what is written is what the reader takes, and what it would
+// not take is refused and leaves the file as it was.
+TEST_F(Storage, TheWriterOfAKindTakesWhatItsReaderTakesAndNothingMore) {
+    constexpr FileKind kPlain{.largest = 100 << 10, .isJson = true};
+    constexpr FileKind kStored{.largest = 100 << 10, .isJson = true, .toBytes = Doubled, .toText = Halved};
+    constexpr FileKind kText{.largest = 10};
+    struct Case {
+        const char* name;
+        const FileKind& kind;
+        std::string text;
+        std::string refusal;  // Empty for a text that is written.
+    };
+    const std::string tooMany = fmt::format("More than the {} values that are read", Json::kMaxValues);
+    const std::string tooDeep = fmt::format("Nested deeper than the {} levels that are read", Json::kMaxDepth);
+    const Case cases[] = {
+        {"values", kPlain, Values(Json::kMaxValues), ""},
+        {"values", kPlain, Values(Json::kMaxValues + 1), tooMany},
+        {"depth", kPlain, Nested(Json::kMaxDepth), ""},
+        {"depth", kPlain, Nested(Json::kMaxDepth + 1), tooDeep},
+        {"bytes", kPlain, OfBytes(kPlain.largest), ""},
+        {"bytes", kPlain, OfBytes(kPlain.largest + 1), "File too large"},
+        {"no JSON", kPlain, "{", "Not JSON"},
+        {"stored values", kStored, Values(Json::kMaxValues), ""},
+        {"stored values", kStored, Values(Json::kMaxValues + 1), tooMany},
+        {"stored depth", kStored, Nested(Json::kMaxDepth + 1), tooDeep},
+        {"stored bytes", kStored, OfBytes(kStored.largest / 2), ""},
+        {"stored bytes", kStored, OfBytes(kStored.largest / 2 + 1), "File too large"},
+        {"text", kText, "0123456789", ""},
+        {"text", kText, "0123456789a", "File too large"},
+        {"text", kText, "{", ""},
+    };
+    const std::filesystem::path file = Files::InDataFolder("kind.json");
+    for (const auto& [name, kind, text, refusal] : cases) {
+        SCOPED_TRACE(fmt::format("{}, {} bytes", name, text.size()));
+        ASSERT_FALSE(Files::Write(file, kind, "[]"));
+        const std::string old = Files::Read(file).value();
+        EXPECT_EQ(Files::Write(file, kind, text).message(), refusal.empty() ? "Success" : refusal);
+
+        const Files::Reading reading = Files::ReadWhole(file, kind.largest);
+        ASSERT_TRUE(reading.content);
+        EXPECT_EQ(*reading.content, refusal.empty() ? kind.Bytes(text) : old);
+        // The reader's own verdict on the text, stored as the kind stores it.
+        const std::string bytes = kind.Bytes(text);
+        const bool readerTakes =
+            bytes.size() <= kind.largest && (!kind.isJson || Json::Read<Json::Value>(kind.Text(bytes)));
+        EXPECT_EQ(readerTakes, refusal.empty());
+    }
+}
+
+// A Preferences.json of 19,998 keys, as another copy wrote it: of the two keys that this run sets, the second would
+// take the file beyond the values that the reader takes, and is not set. The file and the run keep what they held.
+TEST_F(Storage, APreferenceThatWouldPassTheReadersBoundIsNotSetAndTheRestIsKept) {
+    const std::filesystem::path file = Files::InDataFolder("Preferences.json");
+    std::map<std::string, int> stored;
+    for (int key = 0; key < Json::kMaxValues - 2; ++key) stored[fmt::format("key{}", key)] = key;
+    ASSERT_FALSE(Files::Write(file, Json::Write(stored)));
+    const auto wasRefused = [this](std::string_view key) {
+        return std::ranges::any_of(host->log, [key](const HeadlessHost::LogLine& logged) {
+            return logged.level == LogLevel::Error &&
+                   logged.text.starts_with(fmt::format("The preference {} was not set", key));
+        });
+    };
 
     Relaunch();
-    EXPECT_EQ(Preferences::GetString("name"), "Ada");
-    EXPECT_FALSE(Preferences::HasKey("Pic"));
-    EXPECT_FALSE(std::filesystem::exists(Files::InDataFolder("Preferences.json.unreadable")));
+    Preferences::SetInt("ConsentState", 1);
+    Preferences::SetInt("first_open", 1);
+    EXPECT_FALSE(wasRefused("ConsentState"));
+    EXPECT_TRUE(wasRefused("first_open"));
+    EXPECT_FALSE(Preferences::HasKey("first_open"));
+    EXPECT_TRUE(Preferences::Save());
+
+    Relaunch();
+    EXPECT_EQ(Preferences::GetInt("ConsentState"), 1);
+    EXPECT_FALSE(Preferences::HasKey("first_open"));
+    EXPECT_EQ(Preferences::GetInt(fmt::format("key{}", Json::kMaxValues - 3)), Json::kMaxValues - 3);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged"));
+}
+
+// The passport photo at the bound of the file's bytes, just inside and just beyond, and the changes that come after it.
+// The preferences hold only strings and numbers, so that their depth never nears the reader's bound.
+TEST_F(Storage, APhotoThatWouldTakeThePreferencesBeyondTheirBytesIsNotSet) {
+    constexpr std::size_t kLargest = 8 << 20;
+    Preferences::SetString("name", "Ada");
+    const std::size_t around = Json::Write(std::map<std::string, std::string>{{"Pic", ""}, {"name", "Ada"}}).size();
+    const std::string inside(kLargest - around, 'a'), beyond = inside + 'a';
+    Preferences::SetString("Pic", inside);
+    ASSERT_TRUE(Preferences::Save());
+    EXPECT_EQ(std::filesystem::file_size(Files::InDataFolder("Preferences.json")), kLargest);
+
+    Relaunch();
+    EXPECT_EQ(Preferences::GetString("Pic").size(), inside.size());
+    Preferences::SetString("Pic", beyond);
+    EXPECT_TRUE(std::ranges::any_of(host->log, [](const HeadlessHost::LogLine& logged) {
+        return logged.level == LogLevel::Error &&
+               logged.text ==
+                   "The preference Pic was not set, as the preferences would then not be read back (File "
+                   "too large).";
+    }));
+    EXPECT_EQ(Preferences::GetString("Pic").size(), inside.size());
+    Preferences::SetString("name", "Bo");
+    EXPECT_TRUE(Preferences::Save());
+
+    Relaunch();
+    EXPECT_EQ(Preferences::GetString("Pic").size(), inside.size());
+    EXPECT_EQ(Preferences::GetString("name"), "Bo");
 }
 
 // Set aside, so that nothing is lost that the file still holds, and said, as each is a repair.
