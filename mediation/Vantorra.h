@@ -195,6 +195,7 @@ private:
     // A full-screen ad coming on screen takes a number too, so that it wins over every show of one asked for before.
     std::uint64_t lastFullScreenShown = 0;
 
+    // The claims on views that stand, by their numbers.
     struct Claim {
         AdType adType;
         bool onScreen;

@@ -257,8 +257,9 @@ void Vantorra::ReplaceStaleAds(AdType adType) {
     }
 }
 
-// The app-open ad is reported shown as it is asked to show, so that the loader covers the game before the ad does;
-// whether the ad then comes is still open.
+// Every full-screen ad on the screen has its record, by which a show refused under it is told from one that failed.
+// Only the app-open ad takes anything as it comes. It is reported shown as it is asked to show, so that the loader
+// covers the game before the ad does, and whether the ad then comes is still open.
 void Vantorra::Cover(AdType adType, const IAdNetwork& network) {
     TakenByCover& taken = covers[{adType, &network}];
     if (adType != AdType::AppOpen) return;
