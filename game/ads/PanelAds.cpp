@@ -1,6 +1,5 @@
 #include "game/ads/PanelAds.h"
 
-using namespace TamselGames::Shared;
 using namespace TamselGames::Vantorra;
 
 void ViewHandler::OnEnable() {
