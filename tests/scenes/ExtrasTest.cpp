@@ -364,6 +364,9 @@ TEST_F(Extras, TheRectangleAndTheBannerFollowEveryPanelThatStandsInWhateverOrder
          }},
         {"close-up", [&] { player.OpenCloseUp(); }},
         {"back", [&] { player.Tap("Back"); }},
+        // They take the pause's place while they are open.
+        {"settings", [&] { player.Tap("Settings"); }},
+        {"close settings", [&] { player.Tap("Close"); }},
     };
     const std::vector<std::string_view> orders[] = {
         {"pause", "fail", "carry on", "resume"},
@@ -372,6 +375,8 @@ TEST_F(Extras, TheRectangleAndTheBannerFollowEveryPanelThatStandsInWhateverOrder
         {"close-up", "fail", "carry on", "back"},
         {"close-up", "pause", "fail", "carry on", "resume", "back"},
         {"close-up", "pause", "resume", "back", "pause", "fail", "carry on", "resume"},
+        {"pause", "settings", "close settings", "fail", "carry on", "resume"},
+        {"pause", "fail", "carry on", "settings", "close settings", "resume"},
     };
     for (const std::vector<std::string_view>& order : orders) {
         for (std::size_t done = 0; done < order.size(); ++done) {
