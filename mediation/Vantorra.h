@@ -52,7 +52,8 @@ public:
 
     // A show that is refused, or finds nothing loaded, is only logged: the hub hears nothing of it. A full-screen one
     // fails to show when another full-screen ad has come on screen since it was asked for. A full-screen ad that fails
-    // to show is replaced by its network.
+    // to show is replaced by its network: as after a close when it was refused only because another full-screen ad
+    // was on screen, and backed off as a failed load's retry is when it failed of itself.
     void ShowAd(AdType adType, PlacementNames placementName);
     void RequestAd(AdType adType, PlacementNames placement);
     // Logs a warning whenever it answers false, so do not ask every frame.
@@ -61,6 +62,15 @@ public:
     bool IsAdReady(AdType adType, PlacementNames placementName) const;
     void HideAd(AdType adType);
     void DestroyAd(AdType adType);
+
+    // What a panel or a scene wants of the banner or the medium rectangle while it stands: the view on the screen, or
+    // kept off it. A view shows while some claim wants it and none keeps it off; a banner, which shows itself as it
+    // loads, needs no claim to show. So a view shared by several goes, or comes back, only with the last of them,
+    // whatever order they come and go in. The claim's number releases it, once.
+    using ViewClaim = std::uint64_t;
+    ViewClaim ClaimView(AdType adType, bool onScreen);
+    void ReleaseView(ViewClaim claim);
+
     void ShowSpotlightAd();
     void HideSpotlightAd();
 
@@ -150,10 +160,14 @@ private:
     IAdNetwork* ChooseNetwork(AdType adType, Networks placementNetwork) const;
     IAdNetwork* PickNetworkByPriority(AdType adType) const;
     void OnShowOutcome(AdType adType, IAdNetwork& network, AdEventType eventType, const std::string& message);
-    void RequestReplacement(AdType adType, IAdNetwork& network);
+    void RequestReplacement(AdType adType, IAdNetwork& network, double delay);
     void ReplaceStaleAds(AdType adType);
-    void CoverForAppOpen();
-    void RestoreBanner();
+    void Cover(AdType adType, const IAdNetwork& network);
+    void Uncover(AdType adType, const IAdNetwork& network);
+    bool IsCoveredByAnother(AdType adType, const IAdNetwork& network) const;
+    // Whether the claims want the view on the screen.
+    bool IsWanted(AdType adType) const;
+    void FollowClaims(AdType adType, bool wasWanted);
     Routine ResumeBackgroundAds();
     AdState GetAdState(AdType adType) const;
     NetworkList Holders(AdType adType) const;
@@ -180,6 +194,21 @@ private:
     std::uint64_t wishesAsked = 0;
     // A full-screen ad coming on screen takes a number too, so that it wins over every show of one asked for before.
     std::uint64_t lastFullScreenShown = 0;
+
+    // The claims on views that stand, by their numbers.
+    struct Claim {
+        AdType adType;
+        bool onScreen;
+    };
+    std::map<ViewClaim, Claim> viewClaims;
+    ViewClaim claimsMade = 0;
+    // What each full-screen ad on screen took away as it came: the app-open ad lays the loader over the game and takes
+    // the banner's place. However that ad ends, closed or failed to show, it is given back.
+    struct TakenByCover {
+        bool loader = false;
+        std::optional<ViewClaim> banner;
+    };
+    std::map<std::pair<AdType, const IAdNetwork*>, TakenByCover> covers;
 
     std::shared_ptr<VT_PrivacyConsent> _privacyConsent;
     Ref<VT_GameAnalytics> _gameAnalytics;

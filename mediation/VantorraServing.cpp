@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ranges>
 
 #include "mediation/Spelling.h"
 #include "mediation/Vantorra.h"
@@ -212,11 +213,15 @@ IAdNetwork* Vantorra::PickNetworkByPriority(AdType adType) const {
 void Vantorra::OnShowOutcome(AdType adType, IAdNetwork& network, AdEventType eventType, const std::string& message) {
     const bool began = eventType == AdEventType::AdShown;
     const bool ended = eventType == AdEventType::AdClosed || eventType == AdEventType::AdFailedToShow;
+    const bool fullScreen = !IsView(adType);
+    // Before this ad's own cover goes: a show refused only because another full-screen ad stood on the screen has not
+    // failed of itself.
+    const bool clashed = eventType == AdEventType::AdFailedToShow && IsCoveredByAnother(adType, network);
 
-    if (adType == AdType::AppOpen && began) CoverForAppOpen();
-    if (adType == AdType::AppOpen && ended) ToggleAdLoader(false);
-    if ((began || ended) && !IsView(adType)) std::erase(loadedAds[adType], &network);
-    if (began && !IsView(adType)) lastFullScreenShown = ++wishesAsked;
+    if (began && fullScreen) Cover(adType, network);
+    if (ended) Uncover(adType, network);
+    if ((began || ended) && fullScreen) std::erase(loadedAds[adType], &network);
+    if (began && fullScreen) lastFullScreenShown = ++wishesAsked;
     if (began && Interrupts(adType)) pauseBackgroundAds = true;
     if (ended) StartRoutine(ResumeBackgroundAds());
 
@@ -224,18 +229,21 @@ void Vantorra::OnShowOutcome(AdType adType, IAdNetwork& network, AdEventType eve
     if (eventType == AdEventType::AdClosed && VTSettings::GetAutoRequestAds()) {
         StartRoutine(RequestAdFromNetwork(adType, &network, kRequestDelayAfterClose));
     }
-    if (eventType == AdEventType::AdFailedToShow && !IsView(adType)) RequestReplacement(adType, network);
+    if (eventType == AdEventType::AdFailedToShow && fullScreen) {
+        RequestReplacement(adType, network,
+                           clashed ? kRequestDelayAfterClose : BackedOff(loadDelays[{adType, &network}]));
+    }
 }
 
 // A full-screen ad that failed to show is gone, whatever the cause: the network let it go, or the adapter did. Its
-// network is asked for another as after a close, but backing off from the request that brought the ad as a failed
-// load's retry does, so that shows that fail one after another never ask in a tight loop.
-void Vantorra::RequestReplacement(AdType adType, IAdNetwork& network) {
+// network is asked for another. One that failed of itself is asked for backing off from the request that brought the
+// ad, as a failed load's retry does, so that shows that fail one after another never ask in a tight loop.
+void Vantorra::RequestReplacement(AdType adType, IAdNetwork& network, double delay) {
     if (!VTSettings::GetAutoRequestAds()) return;
     // A load on its way, or the retry of one that failed, brings the next ad already.
     const AdState state = network.GetAdState(adType);
     if (state == AdState::Loading || state == AdState::Failed) return;
-    StartRoutine(RequestAdFromNetwork(adType, &network, BackedOff(loadDelays[{adType, &network}])));
+    StartRoutine(RequestAdFromNetwork(adType, &network, delay));
 }
 
 // A full-screen ad may stop being ready while its network is on the list: an app-open ad expires, and a hide leaves
@@ -245,23 +253,69 @@ void Vantorra::ReplaceStaleAds(AdType adType) {
         if (network->IsAdAvailable(adType)) continue;
         kMediationLog.Info("{} of {} is no longer ready to show.", NameOf(adType), NameOf(network->Network()));
         std::erase(loadedAds[adType], network);
-        RequestReplacement(adType, *network);
+        RequestReplacement(adType, *network, BackedOff(loadDelays[{adType, network}]));
     }
 }
 
-void Vantorra::CoverForAppOpen() {
-    ToggleAdLoader(true);
-    if (GetAdState(AdType::Banner) != AdState::Showing) return;
-    HideAd(AdType::Banner);
-    // An app-open ad that failed to show has left its subscription behind.
-    VantorraEvents::OnAppOpenClosed.Unsubscribe(*this, &Vantorra::RestoreBanner);
-    VantorraEvents::OnAppOpenClosed.Subscribe(*this, &Vantorra::RestoreBanner);
+// Every full-screen ad on the screen has its record, by which a show refused under it is told from one that failed.
+// Only the app-open ad takes anything as it comes. It is reported shown as it is asked to show, so that the loader
+// covers the game before the ad does, and whether the ad then comes is still open.
+void Vantorra::Cover(AdType adType, const IAdNetwork& network) {
+    TakenByCover& taken = covers[{adType, &network}];
+    if (adType != AdType::AppOpen) return;
+    if (!std::exchange(taken.loader, true)) ToggleAdLoader(true);
+    // A banner that a panel keeps away now could come back under the ad as that panel goes; it waits for the ad too.
+    const bool takesBanner = GetAdState(AdType::Banner) == AdState::Showing || !IsWanted(AdType::Banner);
+    if (!taken.banner && takesBanner) taken.banner = ClaimView(AdType::Banner, false);
 }
 
-void Vantorra::RestoreBanner() {
-    VantorraEvents::OnAppOpenClosed.Unsubscribe(*this, &Vantorra::RestoreBanner);
-    ToggleAdLoader(false);
-    ShowAd(AdType::Banner, PlacementNames::Banner);
+// Whichever way the ad ended, and once.
+void Vantorra::Uncover(AdType adType, const IAdNetwork& network) {
+    const auto cover = covers.find({adType, &network});
+    if (cover == covers.end()) return;
+    const TakenByCover taken = cover->second;
+    covers.erase(cover);
+    if (taken.loader) ToggleAdLoader(false);
+    if (taken.banner) ReleaseView(*taken.banner);
+}
+
+bool Vantorra::IsCoveredByAnother(AdType adType, const IAdNetwork& network) const {
+    return std::ranges::any_of(covers, [&](const auto& cover) { return cover.first != std::pair{adType, &network}; });
+}
+
+Vantorra::ViewClaim Vantorra::ClaimView(AdType adType, bool onScreen) {
+    const bool wasWanted = IsWanted(adType);
+    const ViewClaim claim = ++claimsMade;
+    viewClaims[claim] = {adType, onScreen};
+    FollowClaims(adType, wasWanted);
+    return claim;
+}
+
+void Vantorra::ReleaseView(ViewClaim claim) {
+    const auto found = viewClaims.find(claim);
+    if (found == viewClaims.end()) return;
+    const AdType adType = found->second.adType;
+    const bool wasWanted = IsWanted(adType);
+    viewClaims.erase(found);
+    FollowClaims(adType, wasWanted);
+}
+
+bool Vantorra::IsWanted(AdType adType) const {
+    bool wanted = adType == AdType::Banner;
+    for (const Claim& claim : viewClaims | std::views::values) {
+        if (claim.adType != adType) continue;
+        if (!claim.onScreen) return false;
+        wanted = true;
+    }
+    return wanted;
+}
+
+// Only a change is asked for, so that a second panel that wants what already shows asks nothing of the network.
+void Vantorra::FollowClaims(AdType adType, bool wasWanted) {
+    const bool wanted = IsWanted(adType);
+    if (wanted == wasWanted) return;
+    if (!wanted) return HideAd(adType);
+    ShowAd(adType, adType == AdType::Banner ? PlacementNames::Banner : PlacementNames::MediumRectangle);
 }
 
 Routine Vantorra::ResumeBackgroundAds() {

@@ -1,17 +1,16 @@
 #include "game/ads/PanelAds.h"
 
-#include "mediation/Vantorra.h"
-
-using namespace TamselGames::Shared;
 using namespace TamselGames::Vantorra;
 
-void BannerHandler::OnEnable() { Vantorra::Instance().HideAd(AdType::Banner); }
+void ViewHandler::OnEnable() {
+    if (!claim) claim = Vantorra::Instance().ClaimView(adType, onScreen);
+}
 
-void BannerHandler::OnDisable() { Vantorra::Instance().ShowAd(AdType::Banner, PlacementNames::Banner); }
-
-void MrecHandler::OnEnable() { Vantorra::Instance().ShowAd(AdType::MediumRectangle, PlacementNames::MediumRectangle); }
-
-void MrecHandler::OnDisable() { Vantorra::Instance().HideAd(AdType::MediumRectangle); }
+void ViewHandler::OnDisable() {
+    if (!claim) return;
+    const Vantorra::ViewClaim held = *std::exchange(claim, std::nullopt);
+    if (const Ref<Vantorra> ads = Vantorra::Existing()) ads->ReleaseView(held);
+}
 
 void SpotlightHandler::OnEnable() { Vantorra::Instance().HideSpotlightAd(); }
 

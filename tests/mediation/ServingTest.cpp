@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
@@ -321,6 +323,8 @@ constexpr Ask kAdMobVideo{"AdMob's rewarded video", AdType::RewardedVideo, AdFor
 constexpr Ask kLevelPlayVideo{"LevelPlay's rewarded video", AdType::RewardedVideo, AdFormat::Rewarded,
                               PlacementNames::FreeCoins, Networks::LEVELPLAY_SECONDARY};
 constexpr Ask kAppOpen{"the app-open ad", AdType::AppOpen, AdFormat::AppOpen, PlacementNames::AppOpen, Networks::ADMOB};
+constexpr Ask kAdMobRewardedInterstitial{"AdMob's rewarded interstitial", AdType::RewardedInterstitial,
+                                         AdFormat::RewardedInterstitial, PlacementNames::RevivePlayer, Networks::ADMOB};
 
 struct AtOnce {
     Ask first, second;
@@ -379,12 +383,10 @@ TEST_F(Serving, OfFullScreenAdsAskedForAtOnceOneComesAndTheOtherFailsToShow) {
     }
 }
 
-// Whatever made it fail, the network has another ad some seconds later: one request, backed off as a failed load's
-// retry is. A refused ad says nothing more of itself.
+// Whatever made it fail, the network has another ad some seconds later: one request, as after a close when it was
+// refused only because another ad was on screen, else backed off as a failed load's retry is. A refused ad says nothing
+// more of itself.
 TEST_F(Serving, AFullScreenAdThatFailedToShowIsReplacedByItsNetwork) {
-    constexpr Ask kAdMobRewardedInterstitial{"AdMob's rewarded interstitial", AdType::RewardedInterstitial,
-                                             AdFormat::RewardedInterstitial, PlacementNames::RevivePlayer,
-                                             Networks::ADMOB};
     constexpr Ask kPrimaryVideo{"LevelPlay's first rewarded video", AdType::RewardedVideo, AdFormat::Rewarded,
                                 PlacementNames::PauseScreen, Networks::LEVELPLAY_PRIMARY};
     // Each with a rival of another network that, asked for in the same frame just before it, comes first.
@@ -401,8 +403,10 @@ TEST_F(Serving, AFullScreenAdThatFailedToShowIsReplacedByItsNetwork) {
         std::string_view name;
         std::function<void(const Ask&)> prepare;
         bool underTheRival = false;
+        // Real seconds from the failure to the request.
+        double replacedAfter = 5;
     } causes[] = {
-        {"refused under its rival", [](const Ask&) {}, true},
+        {"refused under its rival", [](const Ask&) {}, true, 3},
         {"failed by its network",
          [](const Ask& ask) { (ask.network == Networks::ADMOB ? AdMob() : LevelPlay()).show.failNext = 1; }},
         {"hidden, and so not ready", [](const Ask& ask) { Ads().HideAd(ask.adType); }},
@@ -434,7 +438,8 @@ TEST_F(Serving, AFullScreenAdThatFailedToShowIsReplacedByItsNetwork) {
                     EXPECT_FALSE(one.message.starts_with("[" + network + "]")) << one.message;
             }
             const std::vector<double> loads = LoadsSince(ask.adType, ask.network, failedAt);
-            EXPECT_THAT(loads, ElementsAre(testing::AllOf(testing::Gt(5), testing::Lt(7))));
+            EXPECT_THAT(loads, ElementsAre(testing::AllOf(testing::Gt(cause.replacedAfter),
+                                                          testing::Lt(cause.replacedAfter + 2))));
 
             Ads().ShowAd(ask.adType, ask.placement);
             if (!Appears(ask.format, 1)) {
@@ -465,6 +470,154 @@ TEST_F(Serving, ShowsThatKeepFailingAreReplacedLessAndLessOften) {
     }
     EXPECT_THAT(gaps, ElementsAre(5, 10, 20, 40, 60));
     EXPECT_EQ(failures.size(), 6u);
+}
+
+// A network that refused to put its video over another's has lost nothing by it, however often that happens: it is
+// asked for the next as after a close, and its back-off stays where it was.
+TEST_F(Serving, ANetworkThatRefusesAShowUnderAnotherAdIsAskedAgainAtTheFirstDelay) {
+    for (const Ask& ask : {kLevelPlayVideo, kAdMobVideo}) Placement(ask.placement).PlacementNetwork = int(ask.network);
+    StartEverything();
+    const auto refusals = [this] {
+        std::vector<Heard> mine = HeardOf(AdType::RewardedVideo, AdFailedToShow);
+        std::erase_if(mine, [](const Heard& one) { return !one.message.starts_with("[ADMOB]"); });
+        return mine;
+    };
+    std::vector<long> gaps;
+    for (int clash = 1; clash <= 4; ++clash) {
+        SCOPED_TRACE(clash);
+        // The first asked for comes first.
+        Ads().ShowAd(kLevelPlayVideo.adType, kLevelPlayVideo.placement);
+        Ads().ShowAd(kAdMobVideo.adType, kAdMobVideo.placement);
+        ASSERT_TRUE(Eventually([&] { return refusals().size() == std::size_t(clash); }, 2));
+        const double refusedAt = refusals().back().at;
+        CloseAd();
+        RunFor(8);
+        const std::vector<double> loads = LoadsSince(AdType::RewardedVideo, Networks::ADMOB, refusedAt);
+        gaps.push_back(loads.empty() ? -1 : std::lround(loads[0]));
+    }
+    EXPECT_THAT(gaps, testing::Each(3));
+    // A failure of its own backs off from where the clashes left it.
+    AdMob().show.failNext = 1;
+    heard.clear();
+    Ads().ShowAd(kAdMobVideo.adType, kAdMobVideo.placement);
+    ASSERT_TRUE(Eventually([&] { return !refusals().empty(); }, 2));
+    RunFor(10);
+    const std::vector<double> loads = LoadsSince(AdType::RewardedVideo, Networks::ADMOB, refusals()[0].at);
+    ASSERT_FALSE(loads.empty());
+    EXPECT_EQ(std::lround(loads[0]), 6);
+}
+
+// However a full-screen ad of either network ends, what its cover took comes back at once: the banner, the game's pace
+// and the screen. It stays so in the next scene.
+TEST_F(Serving, WhatAFullScreenAdsCoverTookComesBackHoweverTheAdEnds) {
+    const Ask asks[] = {kAppOpen,    kAdMobInterstitial, kLevelPlayInterstitial,
+                        kAdMobVideo, kLevelPlayVideo,    kAdMobRewardedInterstitial};
+    const auto networkOf = [](const Ask& ask) -> platform::NetworkScript& {
+        return ask.network == Networks::ADMOB ? AdMob() : LevelPlay();
+    };
+    const struct {
+        std::string_view name;
+        std::function<void(const Ask&)> play;
+    } ends[] = {
+        {"closed",
+         [this](const Ask& ask) {
+             Ads().ShowAd(ask.adType, ask.placement);
+             ASSERT_TRUE(Appears(ask.format, 1));
+             CloseAd();
+         }},
+        {"failed by its network",
+         [&](const Ask& ask) {
+             networkOf(ask).show.failNext = 1;
+             Ads().ShowAd(ask.adType, ask.placement);
+             ASSERT_TRUE(Eventually([&] { return !HeardOf(ask.adType, AdFailedToShow).empty(); }, 2));
+         }},
+        {"refused under another",
+         [this](const Ask& ask) {
+             const Ask& rival = ask.network == Networks::ADMOB ? kLevelPlayVideo : kAdMobVideo;
+             Ads().ShowAd(rival.adType, rival.placement);
+             Ads().ShowAd(ask.adType, ask.placement);
+             ASSERT_TRUE(Appears(rival.format, 1));
+             RunFor(1);
+             CloseAd();
+         }},
+        {"expired",
+         [this](const Ask& ask) {
+             host->unixSeconds += 4 * 3600;
+             Ads().ShowAd(ask.adType, ask.placement);
+             RunFor(1);
+             if (IsOnScreen(ask.format)) CloseAd();
+         }},
+        {"hidden as it comes",
+         [&](const Ask& ask) {
+             networkOf(ask).show.latency = 0.5;
+             Ads().ShowAd(ask.adType, ask.placement);
+             RunFor(ask.adType == AdType::Interstitial ? 0.7 : 0.2);
+             Ads().HideAd(ask.adType);
+             if (Appears(ask.format, 1)) CloseAd();
+         }},
+    };
+    for (const Ask& ask : asks) {
+        for (const auto& end : ends) {
+            if (end.name == "expired" && ask.adType != AdType::AppOpen) continue;
+            SCOPED_TRACE(fmt::format("{}, {}", ask.name, end.name));
+            Restart();
+            VTSettings::Instance().RewardedInterstitial = true;
+            for (const Ask& each : {ask, kAdMobVideo, kLevelPlayVideo})
+                Placement(each.placement).PlacementNetwork = int(each.network);
+            StartEverything();
+            ASSERT_TRUE(IsOnScreen(AdFormat::Banner));
+
+            end.play(ask);
+            RunFor(0.5);
+            EXPECT_FALSE(FindNamed("Cover"));
+            EXPECT_EQ(Time::Scale(), 1);
+            EXPECT_FALSE(Application::IsSuspended());
+            EXPECT_TRUE(IsOnScreen(AdFormat::Banner));
+            LoadAnotherScene();
+            RunFor(1);
+            EXPECT_TRUE(IsOnScreen(AdFormat::Banner));
+        }
+    }
+}
+
+// Two panels that want the rectangle and one that keeps the banner away come and go in every order: each view shows
+// exactly while the claims that stand want it so.
+TEST_F(Serving, ASharedViewFollowsEveryClaimThatStandsInWhateverOrder) {
+    StartEverything();
+    const std::pair<AdType, bool> wishes[] = {
+        {AdType::MediumRectangle, true}, {AdType::MediumRectangle, true}, {AdType::Banner, false}};
+    // Each claims at its first turn and releases at its second.
+    std::vector<int> turns = {0, 0, 1, 1, 2, 2};
+    do {
+        std::optional<Vantorra::ViewClaim> claims[std::size(wishes)];
+        for (std::size_t turn = 0; turn < turns.size(); ++turn) {
+            SCOPED_TRACE(fmt::format("{}, turn {}", fmt::join(turns, " "), turn + 1));
+            std::optional<Vantorra::ViewClaim>& claim = claims[turns[turn]];
+            if (claim) {
+                Ads().ReleaseView(*std::exchange(claim, std::nullopt));
+            } else {
+                claim = Ads().ClaimView(wishes[turns[turn]].first, wishes[turns[turn]].second);
+            }
+            RunFor(0.1);
+            EXPECT_EQ(IsOnScreen(AdFormat::MediumRectangle), claims[0] || claims[1]);
+            EXPECT_EQ(IsOnScreen(AdFormat::Banner), !claims[2]);
+        }
+    } while (std::ranges::next_permutation(turns).found);
+}
+
+// The app-open ad's cover keeps the banner away too: a panel that had kept it away and goes under the ad lets it come
+// back only once the ad has gone.
+TEST_F(Serving, ABannerThatAPanelHadKeptAwayComesBackOnlyAfterTheAppOpenAd) {
+    StartEverything();
+    const Vantorra::ViewClaim panel = Ads().ClaimView(AdType::Banner, false);
+    AdMob().show.latency = 1;
+    LeaveAndReturn();
+    ASSERT_TRUE(Eventually([] { return bool(FindNamed("Cover")); }, 0.5));
+    Ads().ReleaseView(panel);
+    ASSERT_TRUE(Appears(AdFormat::AppOpen, 1.5));
+    EXPECT_FALSE(IsOnScreen(AdFormat::Banner));
+    CloseAd();
+    EXPECT_TRUE(Appears(AdFormat::Banner, 0.5));
 }
 
 // A dialog of the platform comes over a full-screen ad, and neither a finger nor a key reaches the ad through it.

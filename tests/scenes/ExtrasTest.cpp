@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "game/ads/AdIntervalManager.h"
@@ -330,6 +332,62 @@ TEST_F(Extras, OnlyAVideoWatchedToItsRewardCarriesOnAFailedShift) {
     EXPECT_EQ(Time::Scale(), 1);
     player.Refuse();
     EXPECT_NE(Guest(player.AwaitGuest()), guest);
+}
+
+// The pause and "Shift failed" each show the rectangle, and the close-up keeps the banner away. Each view follows every
+// panel that stands, whichever order they come and go in: it goes only with the last that wants it so.
+TEST_F(Extras, TheRectangleAndTheBannerFollowEveryPanelThatStandsInWhateverOrder) {
+    BeginShiftWithAds("Challenging");
+    player.AwaitGuest();
+    // The interstitial that a panel asks for may not be there yet.
+    const auto closeAnyAd = [&] {
+        if (Eventually([] { return IsShown("CloseAd"); }, 1)) player.CloseAd();
+    };
+    const std::map<std::string_view, std::function<void()>> steps = {
+        {"pause",
+         [&] {
+             player.Tap("Pause");
+             closeAnyAd();
+         }},
+        {"resume", [&] { player.Tap("Resume"); }},
+        {"fail",
+         [&] {
+             FindComponent<LMF_GameController>()->ShowLevelFailed();
+             closeAnyAd();
+         }},
+        {"carry on",
+         [&] {
+             player.Tap("Carry on for an ad");
+             AwaitShown("CloseAd");
+             RunFor(platform::FullScreenAd::kSecondsToReward + 0.5);
+             player.CloseAd();
+         }},
+        {"close-up", [&] { player.OpenCloseUp(); }},
+        {"back", [&] { player.Tap("Back"); }},
+        // They take the pause's place while they are open.
+        {"settings", [&] { player.Tap("Settings"); }},
+        {"close settings", [&] { player.Tap("Close"); }},
+    };
+    const std::vector<std::string_view> orders[] = {
+        {"pause", "fail", "carry on", "resume"},
+        {"fail", "carry on", "pause", "resume"},
+        {"pause", "fail", "carry on", "fail", "carry on", "resume"},
+        {"close-up", "fail", "carry on", "back"},
+        {"close-up", "pause", "fail", "carry on", "resume", "back"},
+        {"close-up", "pause", "resume", "back", "pause", "fail", "carry on", "resume"},
+        {"pause", "settings", "close settings", "fail", "carry on", "resume"},
+        {"pause", "fail", "carry on", "settings", "close settings", "resume"},
+    };
+    for (const std::vector<std::string_view>& order : orders) {
+        for (std::size_t done = 0; done < order.size(); ++done) {
+            SCOPED_TRACE(fmt::format("{}, after the {}", fmt::join(order, ", "), done + 1));
+            steps.at(order[done])();
+            RunFor(1);
+            EXPECT_EQ(bool(FindNamed(kRectangle)), IsShown("PauseScreen") || IsShown("LevelFailed"));
+            EXPECT_EQ(bool(FindNamed(kBanner)), !IsShown("Close-up"));
+        }
+        EXPECT_FALSE(IsShown("PauseScreen") || IsShown("LevelFailed") || IsShown("Close-up"));
+    }
 }
 
 TEST_F(Extras, TheBillboardsFillAlsoAfterARestartWithTheBombInHand) {

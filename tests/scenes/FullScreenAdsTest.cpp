@@ -5,6 +5,7 @@
 #include "game/player/PlayerMovement.h"
 #include "kit/GameManager.h"
 #include "mediation/VantorraEvents.h"
+#include "platform/ads/AdMobStandIn.h"
 #include "platform/ads/FullScreenAd.h"
 #include "tests/scenes/DeskTest.h"
 
@@ -155,6 +156,34 @@ TEST_F(FullScreenAds, ClashesOfTheBombAndTheBeesLeaveEveryNetworkWithAVideo) {
         EXPECT_EQ(Watch().most, 1);
     }
     EXPECT_THAT(Watch().videoHolders, testing::ElementsAre("ADMOB", "LEVELPLAY_PRIMARY", "LEVELPLAY_SECONDARY"));
+}
+
+// The app-open ad that comes on the return to the desk takes the banner's place. Closed or failed to show, it gives the
+// banner back, and the banner stands in the main menu after it.
+TEST_F(FullScreenAds, TheBannerIsBackAfterAnAppOpenAdHoweverItEnds) {
+    BeginShiftWithAds();
+    player.AwaitGuest();
+    const auto isBannerShown = [] { return bool(FindNamed("TestAd Banner")); };
+    ASSERT_TRUE(isBannerShown());
+    for (const bool fails : {false, true, true}) {
+        SCOPED_TRACE(fails ? "failed" : "closed");
+        const std::string_view outcome = fails ? "[ADMOB] AppOpen failed to show" : "[ADMOB] AppOpen closed";
+        const int before = TimesLogged(outcome);
+        // An app-open ad comes only when the last full-screen ad has been gone for a while, and a new one has loaded.
+        RunFor(8);
+        if (fails) PerRun<platform::AdMobStandIn>().script.show.failNext = 1;
+        player.LeaveTheApp();
+        if (!fails) player.CloseAd();
+        RunFor(1);
+        EXPECT_EQ(TimesLogged(outcome), before + 1);
+        EXPECT_TRUE(isBannerShown());
+    }
+    player.Tap("Pause");
+    if (Eventually([] { return IsShown("CloseAd"); }, 1)) player.CloseAd();
+    player.Tap("Main menu");
+    AwaitScene("MainMenu");
+    if (Eventually([] { return IsShown("CloseAd"); }, 1)) player.CloseAd();
+    EXPECT_TRUE(isBannerShown());
 }
 
 // The ad's own Esc closes it, and what else was pressed under it stays the ad's, though it is let go only afterwards.
