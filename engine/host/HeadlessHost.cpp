@@ -20,8 +20,16 @@ void HeadlessHost::Poll(HostFrame& frame) {
     unixSeconds += frameSeconds;
     sounds.Advance(frameSeconds);
     frame.seconds = frameSeconds;
+    // Before what was sent for the frame, which the app, gone at its start, would hear of only from then on.
+    if (inBackground && !frame.inBackground) presses.CallOffAll(frame.input);
     frame.inBackground = inBackground;
-    frame.input.insert(frame.input.end(), input.begin(), input.end());
+    for (const InputEvent& event : input) {
+        if (const auto* pointer = std::get_if<PointerEvent>(&event)) {
+            presses.Pass(*pointer, frame.input);
+        } else {
+            frame.input.push_back(event);
+        }
+    }
     input.clear();
 }
 
