@@ -22,7 +22,8 @@ void PointerPresses::Pass(const PointerEvent& event, std::vector<InputEvent>& in
     into.push_back(event);
 }
 
-// The release of a press that was called off is nobody's.
+// A release reported without its press ends the press that the reports kept to themselves, which then goes down and up
+// at once. The release of a press that was called off is nobody's.
 void PointerPresses::ReportButton(bool down, Vec2 position, std::vector<InputEvent>& into) {
     reportedDown = down;
     if (down) {
@@ -52,7 +53,8 @@ void PointerPresses::CallOffAll(std::vector<InputEvent>& into) {
     presses.clear();
 }
 
-// A button still held as the window comes back is let go within sight, and its release is then nobody's.
+// A button still held as the window comes back is let go within its sight, and that release is then nobody's. One let
+// go meanwhile is called off, and the reports, which still count it down, will keep the next press to themselves.
 void PointerPresses::CheckWithTheSystem(std::vector<InputEvent>& into) {
     if (reportedDown && system.buttonIsDown && !system.buttonIsDown()) {
         CallOff(kMouse, into);

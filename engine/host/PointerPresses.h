@@ -24,10 +24,9 @@ public:
     // Passes the event on as it is, and notes the press that it begins, moves or ends.
     void Pass(const PointerEvent& event, std::vector<InputEvent>& into);
 
-    // The system's reports of the mouse, which go through here rather than Pass. A report of the left button going
-    // down or up:
+    // The system's reports of the mouse, which go through these rather than Pass: the left button going down or up,
+    // and a motion with what it says of the left button.
     void ReportButton(bool down, Vec2 position, std::vector<InputEvent>& into);
-    // A motion, with what it says of the left button.
     void ReportMotion(Vec2 position, bool buttonIsDown, std::vector<InputEvent>& into);
 
     // The window lost the focus, or the app went away: nothing pressed can be followed from here.

@@ -9,7 +9,8 @@ union SDL_Event;
 struct SDL_Window;
 
 // The window's keyboard, mouse, touches and gamepads, as the game's input. SDL itself lets go of the keys as the window
-// loses the focus; the presses of the mouse and the fingers that it can no longer follow are called off here.
+// loses the focus, and reports a gamepad's releases also while it has none; the presses of the mouse and the fingers
+// that it can no longer follow are called off here.
 class SdlInput {
 public:
     // Turns on gamepads, and keeps touches and the mouse apart.
