@@ -20,7 +20,7 @@ void HeadlessHost::Poll(HostFrame& frame) {
     unixSeconds += frameSeconds;
     sounds.Advance(frameSeconds);
     frame.seconds = frameSeconds;
-    // Before what was sent for the frame, which the app, gone at its start, would hear of only from then on.
+    // The app goes away as the frame begins, so what was sent for the frame comes after the presses are called off.
     if (inBackground && !frame.inBackground) presses.CallOffAll(frame.input);
     frame.inBackground = inBackground;
     for (const InputEvent& event : input) {

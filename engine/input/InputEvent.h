@@ -25,7 +25,7 @@ struct KeyEvent {
 // The mouse with its left button, or one finger.
 struct PointerEvent {
     // Cancel ends a press that the host could no longer follow, as when its window lost the focus or the app went away
-    // while the button or the finger was down. It lets go of nothing that it was over.
+    // while the button or the finger was down. Unlike Up, it clicks nothing that it is over.
     enum class Phase { Down, Move, Up, Cancel };
     static constexpr int kMouse = -1;
 
