@@ -20,8 +20,16 @@ void HeadlessHost::Poll(HostFrame& frame) {
     unixSeconds += frameSeconds;
     sounds.Advance(frameSeconds);
     frame.seconds = frameSeconds;
+    // The app goes away as the frame begins, so what was sent for the frame comes after the presses are called off.
+    if (inBackground && !frame.inBackground) presses.CallOffAll(frame.input);
     frame.inBackground = inBackground;
-    frame.input.insert(frame.input.end(), input.begin(), input.end());
+    for (const InputEvent& event : input) {
+        if (const auto* pointer = std::get_if<PointerEvent>(&event)) {
+            presses.Pass(*pointer, frame.input);
+        } else {
+            frame.input.push_back(event);
+        }
+    }
     input.clear();
 }
 

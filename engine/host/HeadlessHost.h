@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/host/Host.h"
+#include "engine/host/PointerPresses.h"
 #include "engine/host/SoundLog.h"
 
 class GlWindow;
@@ -35,6 +36,8 @@ public:
     double frameSeconds = 1.0 / 60;
     // Off, only what is asked for is drawn, which is far faster.
     bool drawEveryFrame = false;
+    // As the app goes away, the presses of the mouse and the fingers are called off, as the window's host does: the
+    // game sees nothing of what they do there, nor of their release.
     bool inBackground = false;
     bool online = true;
     int memoryMegabytes = 8192;
@@ -73,5 +76,6 @@ private:
     Options options;
     std::unique_ptr<GlWindow> window;
     std::vector<InputEvent> input;
+    PointerPresses presses;
     int dataFolderHandle = -1;
 };

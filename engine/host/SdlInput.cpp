@@ -15,14 +15,27 @@ Vec2 ToScreen(Vec2 fraction, SDL_Window* window) {
     return Vec2(fraction.x, 1 - fraction.y) * Vec2(pixels);
 }
 
-PointerEvent Mouse(Phase phase, int x, int y, SDL_Window* window) {
+Vec2 MousePosition(int x, int y, SDL_Window* window) {
     glm::ivec2 points;
     SDL_GetWindowSize(window, &points.x, &points.y);
-    return {phase, ToScreen((Vec2(x, y) + .5f) / Vec2(points), window)};
+    return ToScreen((Vec2(x, y) + .5f) / Vec2(points), window);
 }
 
+int PointerOf(SDL_FingerID finger) { return static_cast<int>(finger & INT_MAX); }
+
 PointerEvent Finger(Phase phase, const SDL_TouchFingerEvent& touch, SDL_Window* window) {
-    return {phase, ToScreen({touch.x, touch.y}, window), static_cast<int>(touch.fingerId & INT_MAX)};
+    return {phase, ToScreen({touch.x, touch.y}, window), PointerOf(touch.fingerId)};
+}
+
+bool TouchesStill(int pointer) {
+    for (int device = 0; device < SDL_GetNumTouchDevices(); ++device) {
+        const SDL_TouchID touch = SDL_GetTouchDevice(device);
+        for (int index = 0; index < SDL_GetNumTouchFingers(touch); ++index) {
+            const SDL_Finger* finger = SDL_GetTouchFinger(touch, index);
+            if (finger && PointerOf(finger->id) == pointer) return true;
+        }
+    }
+    return false;
 }
 
 std::optional<InputEvent> PadButton(const SDL_ControllerButtonEvent& event) {
@@ -37,7 +50,7 @@ std::optional<InputEvent> PadButton(const SDL_ControllerButtonEvent& event) {
     }
 }
 
-std::optional<InputEvent> PadAxis(const SDL_ControllerAxisEvent& event) {
+InputEvent PadAxis(const SDL_ControllerAxisEvent& event) {
     SDL_GameController* pad = SDL_GameControllerFromInstanceID(event.which);
     const auto tilt = [pad](SDL_GameControllerAxis x, SDL_GameControllerAxis y) {
         return Vec2(SDL_GameControllerGetAxis(pad, x), -SDL_GameControllerGetAxis(pad, y)) / 32768.f;
@@ -56,7 +69,11 @@ std::optional<InputEvent> PadAxis(const SDL_ControllerAxisEvent& event) {
 
 }  // namespace
 
-void StartSdlInput() {
+// The system is asked of the button itself, as SDL keeps a record of its own that a release unseen leaves pressed.
+SdlInput::SdlInput(SDL_Window* inputWindow)
+    : window(inputWindow),
+      presses({.buttonIsDown = [] { return (SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0; },
+               .touches = TouchesStill}) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_StopTextInput();
@@ -64,29 +81,46 @@ void StartSdlInput() {
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
-std::optional<InputEvent> TranslateSdlEvent(const SDL_Event& event, SDL_Window* window) {
+void SdlInput::Translate(const SDL_Event& event, std::vector<InputEvent>& into) {
     switch (event.type) {
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                // Another window takes what is let go from here on, and the app that goes away hears of nothing.
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                case SDL_WINDOWEVENT_HIDDEN:
+                case SDL_WINDOWEVENT_MINIMIZED: presses.CallOffAll(into); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_ENTER: presses.CheckWithTheSystem(into); break;
+            }
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            if (event.key.repeat) break;
-            return KeyEvent{static_cast<Key>(event.key.keysym.scancode), event.type == SDL_KEYDOWN};
+            if (!event.key.repeat)
+                into.push_back(KeyEvent{static_cast<Key>(event.key.keysym.scancode), event.type == SDL_KEYDOWN});
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button != SDL_BUTTON_LEFT) break;
-            return Mouse(event.button.state == SDL_PRESSED ? Phase::Down : Phase::Up, event.button.x, event.button.y,
-                         window);
-        case SDL_MOUSEMOTION: return Mouse(Phase::Move, event.motion.x, event.motion.y, window);
-        case SDL_MOUSEWHEEL: return WheelEvent{event.wheel.preciseY};
-        case SDL_FINGERDOWN: return Finger(Phase::Down, event.tfinger, window);
-        case SDL_FINGERMOTION: return Finger(Phase::Move, event.tfinger, window);
-        case SDL_FINGERUP: return Finger(Phase::Up, event.tfinger, window);
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                presses.ReportButton(event.button.state == SDL_PRESSED,
+                                     MousePosition(event.button.x, event.button.y, window), into);
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            presses.ReportMotion(MousePosition(event.motion.x, event.motion.y, window),
+                                 event.motion.state & SDL_BUTTON_LMASK, into);
+            break;
+        case SDL_MOUSEWHEEL: into.push_back(WheelEvent{event.wheel.preciseY}); break;
+        case SDL_FINGERDOWN: presses.Pass(Finger(Phase::Down, event.tfinger, window), into); break;
+        case SDL_FINGERMOTION: presses.Pass(Finger(Phase::Move, event.tfinger, window), into); break;
+        case SDL_FINGERUP: presses.Pass(Finger(Phase::Up, event.tfinger, window), into); break;
         case SDL_CONTROLLERBUTTONDOWN:
-        case SDL_CONTROLLERBUTTONUP: return PadButton(event.cbutton);
-        case SDL_CONTROLLERAXISMOTION: return PadAxis(event.caxis);
+        case SDL_CONTROLLERBUTTONUP:
+            if (const auto button = PadButton(event.cbutton)) into.push_back(*button);
+            break;
+        case SDL_CONTROLLERAXISMOTION: into.push_back(PadAxis(event.caxis)); break;
         case SDL_CONTROLLERDEVICEADDED: SDL_GameControllerOpen(event.cdevice.which); break;
         case SDL_CONTROLLERDEVICEREMOVED:
             SDL_GameControllerClose(SDL_GameControllerFromInstanceID(event.cdevice.which));
             break;
     }
-    return std::nullopt;
 }

@@ -10,7 +10,6 @@
 #include <system_error>
 #include <thread>
 
-#include "engine/host/SdlInput.h"
 #include "engine/host/Signals.h"
 #include "engine/io/Files.h"
 
@@ -89,17 +88,17 @@ WindowHost::WindowHost(const Options& options)
     : dataFolder(OpenDataFolder(options)),
       dataFolderClaim(dataFolder, options.product),
       window(options.product, options.size, GlWindow::Place::OnScreen),
+      input(window.Get()),
       seed(options.seed.value_or(std::random_device()())) {
     SDL_GL_SetSwapInterval(1);
     SDL_SetWindowMinimumSize(window.Get(), kSmallestSize.x, kSmallestSize.y);
-    StartSdlInput();
 }
 
 void WindowHost::Poll(HostFrame& frame) {
     if (frame.inBackground) SDL_WaitEventTimeout(nullptr, kMinimisedWaitMilliseconds);
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) frame.quit = true;
-        if (const auto input = TranslateSdlEvent(event, window.Get())) frame.input.push_back(*input);
+        input.Translate(event, frame.input);
     }
     // SDL leaves the signals to the handlers that were there before it.
     if (Signals::QuitRequested()) frame.quit = true;

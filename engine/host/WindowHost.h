@@ -8,6 +8,7 @@
 
 #include "engine/host/GlWindow.h"
 #include "engine/host/Host.h"
+#include "engine/host/SdlInput.h"
 #include "engine/host/SoundDevice.h"
 #include "engine/io/FolderLock.h"
 
@@ -69,6 +70,7 @@ private:
     std::filesystem::path dataFolder;
     DataFolderClaim dataFolderClaim;
     GlWindow window;
+    SdlInput input;
     SoundDevice soundDevice;  // After the window, which shuts SDL down.
     std::uint64_t seed;
     std::optional<double> frameStart;

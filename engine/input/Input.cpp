@@ -55,10 +55,11 @@ struct Devices {
         } else {
             if (!firstFinger && event.phase == Down) firstFinger = event.pointer;
             if (firstFinger != event.pointer) return;
-            if (event.phase == Up) firstFinger.reset();
+            if (event.phase == Up || event.phase == Cancel) firstFinger.reset();
         }
         if (event.phase == Down) primaryPress = event.position;
         Queue(isMouse ? InputControl::MousePosition : InputControl::TouchPosition, event.position);
+        // A press called off lets go of its actions as a release does.
         if (event.phase != Move)
             Queue(isMouse ? InputControl::MouseButton : InputControl::TouchPress, ButtonValue(event.phase == Down));
     }

@@ -24,7 +24,9 @@ struct KeyEvent {
 
 // The mouse with its left button, or one finger.
 struct PointerEvent {
-    enum class Phase { Down, Move, Up };
+    // Cancel ends a press that the host could no longer follow, as when its window lost the focus or the app went away
+    // while the button or the finger was down. Unlike Up, it clicks nothing that it is over.
+    enum class Phase { Down, Move, Up, Cancel };
     static constexpr int kMouse = -1;
 
     Phase phase;

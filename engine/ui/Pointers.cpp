@@ -62,6 +62,8 @@ void Pointers::Deliver() {
             Move(*press, event.position);
         } else if (press && event.phase == PointerEvent::Phase::Up) {
             Up(event.pointer, event.position, HandlerAt(event.position) == press->handler);
+        } else if (press && event.phase == PointerEvent::Phase::Cancel) {
+            Up(event.pointer, press->position, false);
         }
     }
     // Looked for in every frame, not only as the mouse moves: a panel that opens over a resting mouse takes its hover

@@ -6,7 +6,9 @@
 #include "engine/input/InputEvent.h"
 #include "engine/ui/PointerHandler.h"
 
-// Takes the mouse and each finger to the handler that it pressed, and keeps it there until it lets go.
+// Takes the mouse and each finger to the handler that it pressed, and keeps it there until it lets go or the press is
+// called off: by a pause or a panel that holds the game, by the handler's going, or by the host, which could no longer
+// follow it.
 class Pointers {
 public:
     void Deliver();

@@ -19,7 +19,7 @@ constexpr std::string_view kMap = R"({"maps": [{"name": "Test", "actions": [
                                        {"name": "right", "path": "<Keyboard>/d"}]},
         {"path": "<Gamepad>/leftStick"}]},
     {"name": "Fire", "bindings": [{"path": "<Keyboard>/f", "groups": ["Desk"]}, {"path": "<Gamepad>/buttonSouth"},
-                                  {"path": "<Touchscreen>/Press"}]}]}]})";
+                                  {"path": "<Touchscreen>/Press"}, {"path": "<Mouse>/leftButton"}]}]}]})";
 
 class InputActions : public RunTest {
 protected:
@@ -178,6 +178,26 @@ TEST_F(InputActions, AllFingersAreListedInOrderButOnlyTheFirstIsPrimary) {
     EXPECT_EQ(Input::PrimaryPress(), Vec2(10, 20));
     EXPECT_EQ(Input::Wheel(), 3);
     EXPECT_THAT(fire, ElementsAre(ActionPhase::Started, ActionPhase::Performed));
+}
+
+// As when the window lost the focus with the button or a finger down, and it was let go over another window. The next
+// press is the primary one, whichever finger makes it.
+TEST_F(InputActions, APressCalledOffLetsGoOfItsActionsAndOnlyANewPressActs) {
+    for (const auto& [pressed, next] : {std::pair{PointerEvent::kMouse, PointerEvent::kMouse}, {0, 1}}) {
+        SCOPED_TRACE(pressed);
+        fire.clear();
+        Send({PointerEvent{Pointer::Down, {10, 10}, pressed}});
+        Send({PointerEvent{Pointer::Cancel, {10, 10}, pressed}});
+        EXPECT_THAT(fire, ElementsAre(ActionPhase::Started, ActionPhase::Performed, ActionPhase::Cancelled));
+        Send({PointerEvent{Pointer::Move, {30, 10}, pressed}});
+        EXPECT_EQ(Input::PrimaryPress(), std::nullopt);
+        EXPECT_EQ(fire.size(), 3u);
+
+        Send({PointerEvent{Pointer::Down, {40, 10}, next}});
+        EXPECT_EQ(Input::PrimaryPress(), Vec2(40, 10));
+        EXPECT_EQ(TimesFired(), 2);
+        Send({PointerEvent{Pointer::Up, {40, 10}, next}});
+    }
 }
 
 TEST_F(InputActions, DamagedTextGivesNoAsset) { EXPECT_EQ(InputActionAsset::FromJson(R"({"maps": 3})"), nullptr); }

@@ -329,6 +329,39 @@ TEST_P(PanelsUnderAHeldPointer, AFingerOnTheStickWalksNobodyBehindThePanelNorAft
     }
 }
 
+// The app goes away with the mouse or a finger down on the view or on the stick, which is let go there, where the game
+// cannot see. Back in the game, what that pointer does turns nothing and walks nobody, and only a new press acts.
+TEST_P(PanelsUnderAHeldPointer, APressLetGoWhileTheAppIsAwayActsNoMoreOnItsReturn) {
+    BeginShift();
+    player.AwaitGuest();
+    const struct {
+        std::string_view place;
+        Vec2 start, way;
+    } places[] = {
+        {"the view", Vec2(host->ScreenSize()) / 2.f, {0.1f, 0}},
+        // A slow walk along the desk.
+        {"the stick", *Reachable("Stick"), {0.04f, 0}},
+    };
+    for (const auto& [place, start, way] : places) {
+        SCOPED_TRACE(place);
+        Vec2 at = start;
+        Point(PointerEvent::Phase::Down, at);
+        DragOn(at, way);
+        player.LeaveTheApp();
+        RunFor(1);
+        const float yaw = Yaw();
+        const Vec3 feet = Feet();
+        DragOn(at, {1, 0});
+        RunFor(1);
+        EXPECT_LT(DegreesTurnedSince(yaw), 0.5f);
+        EXPECT_LT(glm::distance(Feet(), feet), 0.01f);
+    }
+    const float yaw = Yaw();
+    player.Drag(places[0].start, places[0].start + Vec2(100, 0));
+    RunFor(1);
+    EXPECT_NEAR(DegreesTurnedSince(yaw), 35, 5);
+}
+
 INSTANTIATE_TEST_SUITE_P(, PanelsUnderAHeldPointer,
                          testing::Values(Player::Hands::Touch, Player::Hands::KeyboardAndMouse),
                          [](const auto& hands) { return std::string(NameOf(hands.param)); });

@@ -1,5 +1,6 @@
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
+#include "engine/host/PointerPresses.h"
 #include "engine/input/InputActionAsset.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -110,9 +111,11 @@ TEST_F(Controls, TheSystemLayerStandsAboveAndAloneGetsInputWhileSuspended) {
 class Look final : public Component, public PointerHandler {
 public:
     void OnDrag(const PointerEventData& event) override { turned += event.delta.x; }
+    void OnPointerUp(const PointerEventData& event) override { releases.push_back(event.isOver); }
     bool ReachesTheWorld() const override { return true; }
 
     float turned = 0;
+    std::vector<bool> releases;
 };
 
 // A pause takes the world's pointers, even one that moves in the frame of the tap that brings it, and those that begin
@@ -142,6 +145,144 @@ TEST_F(Controls, UnderAPauseNoPointerReachesTheWorldAndThePanelTakesThemAll) {
     EXPECT_EQ(look.turned, 10);
     Drag({100, 100}, {150, 100});
     EXPECT_EQ(look.turned, 60);
+}
+
+// The window system under the window's host, as the host hears it. Like the real one, it goes on counting the button
+// down when the button is let go where it cannot see, and then tells of the next press only as that is let go.
+class ThroughTheWindow : public Controls {
+protected:
+    static constexpr int kMouse = PointerEvent::kMouse;
+
+    void Press(int pointer, Vec2 at) {
+        if (pointer != kMouse) {
+            touching.insert(pointer);
+            presses.Pass({Phase::Down, at, pointer}, reports);
+        } else if (!std::exchange(buttonIsDown, true) && !std::exchange(countsDown, true)) {
+            presses.ReportButton(true, at, reports);
+        }
+        Deliver();
+    }
+    void MoveTo(int pointer, Vec2 at) {
+        if (pointer == kMouse) {
+            presses.ReportMotion(at, countsDown, reports);
+        } else {
+            presses.Pass({Phase::Move, at, pointer}, reports);
+        }
+        Deliver();
+    }
+    void Release(int pointer, Vec2 at) {
+        if (pointer == kMouse) {
+            buttonIsDown = countsDown = false;
+            presses.ReportButton(false, at, reports);
+        } else {
+            touching.erase(pointer);
+            presses.Pass({Phase::Up, at, pointer}, reports);
+        }
+        Deliver();
+    }
+    bool IsDown(int pointer) const { return pointer == kMouse ? buttonIsDown : touching.contains(pointer); }
+    // Over another window, or while the app is away.
+    void LetGoUnseen(int pointer) {
+        if (pointer == kMouse) buttonIsDown = false;
+        touching.erase(pointer);
+    }
+    void Deliver() {
+        for (const InputEvent& event : std::exchange(reports, {})) host->Send(event);
+        Step();
+    }
+
+    bool buttonIsDown = false, countsDown = false;
+    std::set<int> touching;
+    PointerPresses presses{{[this] { return buttonIsDown; }, [this](int finger) { return touching.contains(finger); }}};
+    std::vector<InputEvent> reports;
+};
+
+// A press that the window can no longer follow ends as one called off, and what the pointer does until it is let go
+// turns nothing. The next press acts as ever, also when the window system keeps it to itself until it is let go.
+TEST_F(ThroughTheWindow, APressThatTheWindowLosesIsCalledOffAndOnlyTheNextActs) {
+    Look& look = Tile(canvas, {}, {300, 300}).Add<Look>();
+    Counting(Tile(canvas, {400, 0}), clicks);
+    const struct {
+        std::string_view way;
+        std::vector<int> pointers;
+        std::function<void(int)> happen;
+    } ways[] = {
+        {"the focus lost, and let go over another window",
+         {kMouse, 0},
+         [&](int pointer) {
+             presses.CallOffAll(reports);
+             LetGoUnseen(pointer);
+             presses.CheckWithTheSystem(reports);
+         }},
+        {"the focus lost, and still held as it comes back",
+         {kMouse, 0},
+         [&](int /*pointer*/) {
+             presses.CallOffAll(reports);
+             presses.CheckWithTheSystem(reports);
+         }},
+        {"the app away, as the window's host sees it",
+         {kMouse, 0},
+         [&](int pointer) {
+             host->inBackground = true;
+             presses.CallOffAll(reports);
+             Deliver();
+             LetGoUnseen(pointer);
+             host->inBackground = false;
+             presses.CheckWithTheSystem(reports);
+         }},
+        {"let go outside the window, seen as the mouse comes back",
+         {kMouse},
+         [&](int pointer) {
+             LetGoUnseen(pointer);
+             presses.CheckWithTheSystem(reports);
+         }},
+        {"a motion that says the button is up",
+         {kMouse},
+         [&](int pointer) {
+             LetGoUnseen(pointer);
+             countsDown = false;
+         }},
+        {"a touch that the system cancels",
+         {0},
+         [&](int pointer) {
+             presses.Pass({Phase::Cancel, {}, pointer}, reports);
+         }},
+        {"a finger missing as the focus comes back",
+         {0},
+         [&](int pointer) {
+             LetGoUnseen(pointer);
+             presses.CheckWithTheSystem(reports);
+         }},
+    };
+    for (const auto& [way, pointers, happen] : ways) {
+        for (const int pointer : pointers) {
+            SCOPED_TRACE(testing::Message() << way << ", pointer " << pointer);
+            look.turned = 0;
+            look.releases.clear();
+            clicks = 0;
+            Press(pointer, {100, 100});
+            MoveTo(pointer, {110, 100});
+            happen(pointer);
+            Deliver();
+            for (const float x : {200.f, 300.f}) {
+                MoveTo(kMouse, {x, 150});
+                if (IsDown(pointer)) MoveTo(pointer, {x, 100});
+            }
+            if (IsDown(pointer)) Release(pointer, {300, 100});
+            EXPECT_EQ(look.turned, 10);
+            EXPECT_THAT(look.releases, testing::ElementsAre(false));
+
+            Press(pointer, {100, 100});
+            MoveTo(pointer, {150, 100});
+            MoveTo(pointer, {200, 100});
+            Release(pointer, {200, 100});
+            EXPECT_GE(look.turned, 60);
+            EXPECT_THAT(look.releases, testing::ElementsAre(false, true));
+            Press(pointer, {450, 50});
+            Release(pointer, {450, 50});
+            EXPECT_EQ(clicks, 1);
+        }
+    }
 }
 
 TEST_F(Controls, AShortcutClicksOnlyTheButtonThatIsUncovered) {
