@@ -63,15 +63,19 @@ std::filesystem::path OpenDataFolder(const WindowHost::Options& options) {
 // A desktop game runs once per data folder: two copies would each write the save from what they hold in memory, and
 // the one to write last would undo the other's progress without a word. A folder that cannot be locked at all is used
 // all the same, as it always was, but the player is told, and nothing is swept, in case the writes of another copy are
-// under way.
+// under way. One that cannot even be opened is refused: every read and write of the run goes through its handle.
 WindowHost::DataFolderClaim::DataFolderClaim(const std::filesystem::path& folder, const std::string& product)
     : lock(folder) {
+    if (lock.Folder() < 0) {
+        throw std::runtime_error(
+            fmt::format("Cannot use {} as the data folder: {}", folder.string(), lock.Error().message()));
+    }
     if (lock.IsHeldElsewhere()) {
         throw std::runtime_error(
             fmt::format("{} is already running with the data folder {}. Close it first.", product, folder.string()));
     }
     if (lock.IsHeld()) {
-        Files::RemoveLeftovers(folder);
+        Files::RemoveLeftovers(lock.Folder());
     } else {
         const std::string warning =
             fmt::format("The data folder {} cannot be locked ({}), so a second copy of {} would not be kept out.",

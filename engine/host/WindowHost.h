@@ -58,7 +58,7 @@ private:
     public:
         DataFolderClaim(const std::filesystem::path& folder, const std::string& product);
 
-        // The folder held, which every write of the run goes into, whatever is later put at its path.
+        // The folder held, which every read and write of the run goes into, whatever is later put at its path.
         int Folder() const { return lock.Folder(); }
 
     private:

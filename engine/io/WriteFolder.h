@@ -29,6 +29,8 @@ public:
     // Why the folder could not be opened, if it could not.
     const std::error_code& Error() const { return error; }
     int Handle() const { return handle; }
+    // Whether the folder lies below the data folder, where no link is followed.
+    bool IsInDataFolder() const { return inDataFolder; }
 
     // Opens a new file for writing, to become `name` in this folder, under a name in the drafts folder that nothing
     // else uses, so that neither a link nor another copy of the game that writes the same file can be in its place.
@@ -44,5 +46,6 @@ public:
 private:
     int handle = -1;
     int drafts = -1;  // The handle itself when the folder lies outside the data folder.
+    bool inDataFolder = false;
     std::error_code error;
 };
