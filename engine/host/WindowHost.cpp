@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include "engine/host/SdlInput.h"
 #include "engine/host/Signals.h"
@@ -76,6 +77,10 @@ WindowHost::DataFolderClaim::DataFolderClaim(const std::filesystem::path& folder
     }
     if (lock.IsHeld()) {
         Files::RemoveLeftovers(lock.Folder());
+        said = fmt::format(
+            "Another copy of {} runs with the data folder {}, as its lock file was replaced. Close one of them, or the "
+            "last to save undoes the other's progress.",
+            product, folder.string());
     } else {
         const std::string warning =
             fmt::format("The data folder {} cannot be locked ({}), so a second copy of {} would not be kept out.",
@@ -83,6 +88,10 @@ WindowHost::DataFolderClaim::DataFolderClaim(const std::filesystem::path& folder
         fmt::print(stderr, "Warning: {}\n", warning);
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, product.c_str(), warning.c_str(), nullptr);
     }
+}
+
+void WindowHost::DataFolderClaim::Keep() {
+    if (!said.empty() && !lock.Keep()) Log::Error("{}", std::exchange(said, ""));
 }
 
 void WindowHost::ShowFailure(const std::string& product, const std::string& text) {
@@ -105,6 +114,7 @@ void WindowHost::Poll(HostFrame& frame) {
         if (event.type == SDL_QUIT) frame.quit = true;
         if (const auto input = TranslateSdlEvent(event, window.Get())) frame.input.push_back(*input);
     }
+    dataFolderClaim.Keep();
     // SDL leaves the signals to the handlers that were there before it.
     if (Signals::QuitRequested()) frame.quit = true;
     frame.inBackground = SDL_GetWindowFlags(window.Get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);

@@ -60,9 +60,12 @@ private:
 
         // The folder held, which every read and write of the run goes into, whatever is later put at its path.
         int Folder() const { return lock.Folder(); }
+        // Keeps the lock once a frame (FolderLock::Keep), and tells the player once when another copy took it.
+        void Keep();
 
     private:
         FolderLock lock;
+        std::string said;  // What the player is told when another copy took the lock.
     };
 
     // Before the window, so that a copy that may not run shows none.

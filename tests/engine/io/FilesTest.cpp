@@ -251,12 +251,49 @@ TEST_F(Storage, AFolderIsLockedByOneHolderAtATimeAndFreedWithIt) {
     }
 }
 
-// Someone's link or pipe at the lock file's name leads the lock nowhere, and the folder is then said to be unlocked.
+// A copy on a mount that forwards the locks of files alone, and not of folders, holds the file and not the folder, as
+// FileOnly does. Whichever comes first, the other is refused.
+TEST_F(Storage, ACopyIsRefusedWhileAnotherHoldsTheFolderOrItsLockFile) {
+    for (const auto& [first, second] : {std::pair{FolderLock::Way::FileOnly, FolderLock::Way::FolderFirst},
+                                        {FolderLock::Way::FolderFirst, FolderLock::Way::FileOnly}}) {
+        const FolderLock holder(dataFolder.Path(), first);
+        ASSERT_TRUE(holder.IsHeld());
+        EXPECT_TRUE(FolderLock(dataFolder.Path(), second).IsHeldElsewhere());
+    }
+}
+
+// Another program's new file at the lock file's name, as a copy of the folder or a restore puts there, is locked by the
+// holder in its place, and keeps the next copy out.
+TEST_F(Storage, ALockFileReplacedUnderItsHolderIsLockedAnew) {
+    const std::filesystem::path name = Files::InDataFolder(FolderLock::kFile), other = Files::InDataFolder("new");
+    const auto replace = [&] {
+        std::ofstream(other) << "";
+        std::filesystem::rename(other, name);
+    };
+    for (const FolderLock::Way way : {FolderLock::Way::FileOnly, FolderLock::Way::FolderFirst}) {
+        FolderLock holder(dataFolder.Path(), way);
+        ASSERT_TRUE(holder.IsHeld());
+        replace();
+        EXPECT_TRUE(holder.Keep());
+        EXPECT_TRUE(FolderLock(dataFolder.Path(), FolderLock::Way::FileOnly).IsHeldElsewhere());
+        EXPECT_TRUE(FolderLock(dataFolder.Path(), way).IsHeldElsewhere());
+    }
+    // A copy that locks the new file first has the folder too, and the holder can tell.
+    FolderLock holder(dataFolder.Path(), FolderLock::Way::FileOnly);
+    replace();
+    const FolderLock second(dataFolder.Path(), FolderLock::Way::FileOnly);
+    EXPECT_TRUE(second.IsHeld());
+    EXPECT_FALSE(holder.Keep());
+}
+
+// Someone's link or pipe at the lock file's name leads the lock nowhere, and the folder is then said to be unlocked,
+// unless the folder itself is locked.
 TEST_F(SharedDataFolder, ALockFileThatIsNotAFileLeavesTheFolderUnlockedAndSaysSo) {
     Plant(FolderLock::kFile, Precious());
     const FolderLock linked(dataFolder.Path(), FolderLock::Way::FileOnly);
     EXPECT_FALSE(linked.IsHeld());
     EXPECT_FALSE(linked.IsHeldElsewhere());
+    EXPECT_TRUE(FolderLock(dataFolder.Path()).IsHeld());
     EXPECT_TRUE(ElsewhereIsUntouched());
 
     std::filesystem::remove(Files::InDataFolder(FolderLock::kFile));
@@ -264,6 +301,7 @@ TEST_F(SharedDataFolder, ALockFileThatIsNotAFileLeavesTheFolderUnlockedAndSaysSo
     const FolderLock piped(dataFolder.Path(), FolderLock::Way::FileOnly);
     EXPECT_FALSE(piped.IsHeld());
     EXPECT_FALSE(piped.IsHeldElsewhere());
+    EXPECT_TRUE(FolderLock(dataFolder.Path()).IsHeld());
 }
 
 TEST_F(Storage, PreferencesOutlastTheRunWithoutBeingSaved) {
