@@ -1,8 +1,15 @@
 #include "engine/host/WindowHost.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <optional>
 #include <random>
@@ -59,6 +66,58 @@ std::filesystem::path OpenDataFolder(const WindowHost::Options& options) {
     return std::filesystem::absolute(folder);
 }
 
+void EndTheGroup(int) { kill(0, SIGKILL); }
+
+// In a process of the box's own, which leads a group of its own, so that SDL's fork for the box lies in it too. It
+// keeps neither the program's handlers, which make of SIGTERM a request that nobody here answers, nor the program's
+// output, which whatever waits for the program's end would wait on. It goes when the program goes, and takes the
+// group with it.
+[[noreturn]] void ShowInAProcessOfItsOwn(pid_t program, const sigset_t& quitting, SDL_MessageBoxFlags kind,
+                                         const std::string& product, const std::string& text) {
+    setpgid(0, 0);
+    struct sigaction ending {};
+    ending.sa_handler = EndTheGroup;
+    sigemptyset(&ending.sa_mask);
+    sigaction(SIGTERM, &ending, nullptr);
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGHUP, SIG_DFL);
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != program) _exit(0);  // It went before the line above.
+    const int nowhere = open("/dev/null", O_RDWR);
+    for (const int output : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) dup2(nowhere, output);
+    pthread_sigmask(SIG_UNBLOCK, &quitting, nullptr);
+    SDL_ShowSimpleMessageBox(kind, product.c_str(), WindowHost::WrapForBox(text).c_str(), nullptr);
+    _exit(0);
+}
+
+// Until the player closes it, or a signal asks the program to quit.
+void ShowBox(SDL_MessageBoxFlags kind, const std::string& product, const std::string& text) {
+    sigset_t quitting, before;
+    sigemptyset(&quitting);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&quitting, signal);
+    // Held back until the wait, which lets them in, so that none comes between the look at the request and the wait.
+    pthread_sigmask(SIG_BLOCK, &quitting, &before);
+    // Closed when the box's process and SDL's fork have both ended.
+    int ended[2];
+    if (pipe2(ended, O_CLOEXEC) != 0) return (void)pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    const pid_t program = getpid(), box = fork();
+    if (box == 0) {
+        close(ended[0]);
+        ShowInAProcessOfItsOwn(program, quitting, kind, product, text);
+    }
+    close(ended[1]);
+    if (box > 0) {
+        setpgid(box, box);  // Also here, so that the group is there to be ended whichever runs first.
+        pollfd watch{.fd = ended[0], .events = POLLIN};
+        while (!Signals::QuitRequested() && ppoll(&watch, 1, nullptr, &before) < 0 && errno == EINTR) {
+        }
+        if (Signals::QuitRequested()) kill(-box, SIGKILL);
+        waitpid(box, nullptr, 0);
+    }
+    close(ended[0]);
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+}
+
 }  // namespace
 
 // A desktop game runs once per data folder: two copies would each write the save from what they hold in memory, and
@@ -86,7 +145,7 @@ WindowHost::DataFolderClaim::DataFolderClaim(const std::filesystem::path& folder
             fmt::format("The data folder {} cannot be locked ({}), so a second copy of {} would not be kept out.",
                         folder.string(), lock.Error().message(), product);
         fmt::print(stderr, "Warning: {}\n", warning);
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, product.c_str(), warning.c_str(), nullptr);
+        ShowBox(SDL_MESSAGEBOX_WARNING, product, warning);
     }
 }
 
@@ -95,7 +154,43 @@ void WindowHost::DataFolderClaim::Keep() {
 }
 
 void WindowHost::ShowFailure(const std::string& product, const std::string& text) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, product.c_str(), text.c_str(), nullptr);
+    ShowBox(SDL_MESSAGEBOX_ERROR, product, text);
+}
+
+// A path has no spaces, and is broken after one of its separators where it can be.
+std::string WindowHost::WrapForBox(std::string_view text) {
+    std::string wrapped;
+    std::size_t lineLength = 0;
+    const auto breakLine = [&] {
+        wrapped += '\n';
+        lineLength = 0;
+    };
+    for (std::size_t at = 0; at < text.size();) {
+        if (text[at] == '\n' || text[at] == ' ') {
+            if (text[at] == '\n') breakLine();
+            ++at;
+            continue;
+        }
+        std::string_view word = text.substr(at, text.find_first_of(" \n", at) - at);
+        at += word.size();
+        const bool gapBefore = lineLength > 0;
+        if (gapBefore && lineLength + 1 + word.size() > kBoxColumns) breakLine();
+        if (lineLength > 0) {
+            wrapped += ' ';
+            ++lineLength;
+        }
+        while (lineLength + word.size() > kBoxColumns) {
+            const std::size_t room = kBoxColumns - lineLength;
+            const std::size_t separator = word.substr(0, room).find_last_of('/');
+            const std::size_t piece = separator != std::string_view::npos && separator > 0 ? separator + 1 : room;
+            wrapped += word.substr(0, piece);
+            word.remove_prefix(piece);
+            breakLine();
+        }
+        wrapped += word;
+        lineLength += word.size();
+    }
+    return wrapped;
 }
 
 WindowHost::WindowHost(const Options& options)
