@@ -347,6 +347,28 @@ TEST(Program, ALargeLegacyFileConvertsAndAnOlderCopysLegacyFileWinsOverTheSave) 
     EXPECT_LT(onboarded.size(), std::size_t{1} << 10);
 }
 
+// Only the data folder's own path must be within the system's longest, as everything below it goes through its handle:
+// no file name fits beside this one in a path.
+TEST(Program, ADataFolderOfTheLongestPathKeepsWhatEachLaunchWrote) {
+    constexpr std::size_t kLength = 4085;
+    const TemporaryFolder home;
+    std::filesystem::path data = home.Path();
+    while (data.native().size() + 256 < kLength) data /= std::string(200, 'd');
+    data /= std::string(kLength - data.native().size() - 1, 'd');
+    std::filesystem::create_directories(data);
+    for (int launch = 1; launch <= 2; ++launch) {
+        SCOPED_TRACE(launch);
+        Program program(kUnseen, fmt::format("--size 320x180 --data-dir '{}'", data.string()));
+        ASSERT_TRUE(program.ReadUntil(kStarted)) << program.output;
+        program.Terminate();
+        EXPECT_EQ(program.ExitStatus(), 0) << program.output;
+        // A file that the next launch could not read back would be set aside, and said to be.
+        EXPECT_THAT(program.output, Not(testing::AnyOf(HasSubstr("Error"), HasSubstr("set aside"))));
+    }
+    // Its files are beyond the reach of a removal by path, until it is moved up.
+    std::filesystem::rename(data, home.Path() / "data");
+}
+
 // A campaign's video can take up to 64 MB, and would stay for good, half written, after each kill in mid-download.
 TEST(Program, WhatAKillInMidWriteLeftIsGoneAtTheNextStart) {
     LoopbackServer server;
