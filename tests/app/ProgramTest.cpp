@@ -163,6 +163,25 @@ TEST(Program, BadInputEndsItWithOneClearLine) {
     }
 }
 
+// Every read and write goes through the data folder's handle, so one that cannot be opened is never played on half
+// used. Here its path, made whole from where the game starts, is longer than the system takes, though each part of it
+// is not.
+TEST(Program, ADataFolderThatCannotBeOpenedIsRefusedWithOneClearLine) {
+    const auto steps = [](char letter) {
+        std::string path(200, letter);
+        for (int step = 1; step < 11; ++step) path += "/" + std::string(200, letter);
+        return path;
+    };
+    const std::string start = steps('s'), data = steps('d');
+    Program program(kUnseen, "--data-dir " + data, fmt::format("mkdir -p {0} && cd {0}", start));
+    ASSERT_TRUE(program.EndsWithin(std::chrono::seconds(30))) << "It plays on.";
+    EXPECT_GT(program.ExitStatus(), 0);
+    EXPECT_THAT(program.output, HasSubstr(data + " as the data folder: File name too long"));
+    EXPECT_EQ(std::ranges::count(program.output, '\n'), 1) << program.output;
+    // Within the reach of a removal by path.
+    std::filesystem::rename(program.home.Path() / start / std::string(200, 'd'), program.home.Path() / "data");
+}
+
 TEST(Program, HelpListsTheScenesWithoutADisplay) {
     Program program("", "--help");
     EXPECT_EQ(program.ExitStatus(), 0);
