@@ -157,7 +157,7 @@ void WindowHost::ShowFailure(const std::string& product, const std::string& text
     ShowBox(SDL_MESSAGEBOX_ERROR, product, text);
 }
 
-// A path has no spaces, and is broken after one of its separators where it can be.
+// A path has no spaces, and is broken after one of its separators where one comes late enough in the line.
 std::string WindowHost::WrapForBox(std::string_view text) {
     std::string wrapped;
     std::size_t lineLength = 0;
@@ -181,8 +181,10 @@ std::string WindowHost::WrapForBox(std::string_view text) {
         }
         while (lineLength + word.size() > kBoxColumns) {
             const std::size_t room = kBoxColumns - lineLength;
+            // Not so early that the line is left mostly empty, as after the "/" of "/tmp/".
             const std::size_t separator = word.substr(0, room).find_last_of('/');
-            const std::size_t piece = separator != std::string_view::npos && separator > 0 ? separator + 1 : room;
+            const std::size_t piece =
+                separator != std::string_view::npos && separator + 1 >= room / 2 ? separator + 1 : room;
             wrapped += word.substr(0, piece);
             word.remove_prefix(piece);
             breakLine();

@@ -14,6 +14,8 @@ TEST(MessageBox, ItsLinesFitTheScreenAndAPathBreaksAfterAFolderWhereItCan) {
     EXPECT_EQ(WindowHost::WrapForBox(text), "Hotel Tollmere is already running with the data folder\n/home/" + folder +
                                                 "/\n" + name.substr(0, 80) + "\n" + name.substr(80) +
                                                 "/saves. Close it first.");
+    // Broken after "/tmp/", the line would be nearly empty.
+    EXPECT_EQ(WindowHost::WrapForBox("/tmp/" + name), "/tmp/" + name.substr(0, 75) + "\n" + name.substr(75));
     EXPECT_EQ(WindowHost::WrapForBox("Short.\nAs it was."), "Short.\nAs it was.");
 }
 
