@@ -214,12 +214,36 @@ void Prune(int folder, const std::vector<Copy>& copies) {
     }
 }
 
-// Looks at the file in its folder, as a write would open that folder. Gives 0, or the errno; a file that is not there,
-// or whose folder is not, gives ENOENT.
-int LookAt(const std::filesystem::path& file, const WriteFolder& folder, struct stat& found) {
-    if (folder.Error()) return folder.Error().value();
-    const int flags = folder.IsInDataFolder() ? AT_SYMLINK_NOFOLLOW : 0;
-    return fstatat(folder.Handle(), file.filename().c_str(), &found, flags) == 0 ? 0 : errno;
+// Opens the file in the folder whose handle is given, after a look at what stands at its name.
+Opened OpenIn(int folder, bool followsLinks, const std::filesystem::path& file) {
+    // Looked at before it is opened, as merely opening a device can set it going.
+    struct stat found {};
+    if (fstatat(folder, file.filename().c_str(), &found, followsLinks ? 0 : AT_SYMLINK_NOFOLLOW) != 0) {
+        return errno == ENOENT ? Opened() : Opened(LastError());
+    }
+    if (!S_ISREG(found.st_mode)) return Opened(NotAFileError(TypeOf(found.st_mode)));
+    if (PerRun<BadDisk>().unreadableFile == file) return Opened(std::make_error_code(std::errc::io_error));
+
+    // Not waiting, should a pipe have taken the file's place since the look above, nor following a link that has.
+    const int flags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (followsLinks ? 0 : O_NOFOLLOW);
+    Opened source(openat(folder, file.filename().c_str(), flags));
+    if (source.Descriptor() < 0) {
+        return errno == ELOOP ? Opened(NotAFileError(std::filesystem::file_type::symlink)) : Opened(LastError());
+    }
+    struct stat opened {};
+    if (fstat(source.Descriptor(), &opened) != 0) return Opened(LastError());
+    if (!S_ISREG(opened.st_mode)) return Opened(NotAFileError(TypeOf(opened.st_mode)));
+    return source;
+}
+
+Reading ReadAll(const Opened& source, std::size_t largest) {
+    if (source.Descriptor() < 0) return {.error = source.Error()};
+    struct stat opened {};
+    if (fstat(source.Descriptor(), &opened) != 0) return {.error = LastError()};
+    if (static_cast<std::uintmax_t>(opened.st_size) > largest) {
+        return {.error = std::make_error_code(std::errc::file_too_large)};
+    }
+    return ReadOpened(source.Descriptor(), largest);
 }
 
 }  // namespace
@@ -247,42 +271,26 @@ Opened& Opened::operator=(Opened&& other) noexcept {
 bool Exists(const std::filesystem::path& file) {
     const WriteFolder folder(file.parent_path(), WriteFolder::Missing::Refuse);
     struct stat found {};
-    return LookAt(file, folder, found) == 0 && S_ISREG(found.st_mode);
+    const int flags = folder.IsInDataFolder() ? AT_SYMLINK_NOFOLLOW : 0;
+    return !folder.Error() && fstatat(folder.Handle(), file.filename().c_str(), &found, flags) == 0 &&
+           S_ISREG(found.st_mode);
 }
 
+// A folder on the way that is missing is as a file that is missing.
 Opened OpenToRead(const std::filesystem::path& file) {
     const WriteFolder folder(file.parent_path(), WriteFolder::Missing::Refuse);
-    // Looked at before it is opened, as merely opening a device can set it going.
-    struct stat found {};
-    if (const int failed = LookAt(file, folder, found); failed == ENOENT) {
-        return Opened();
-    } else if (failed != 0) {
-        return Opened(std::error_code(failed, std::generic_category()));
-    }
-    if (!S_ISREG(found.st_mode)) return Opened(NotAFileError(TypeOf(found.st_mode)));
-    if (PerRun<BadDisk>().unreadableFile == file) return Opened(std::make_error_code(std::errc::io_error));
-
-    // Not waiting, should a pipe have taken the file's place since the look above, nor following a link that has.
-    const int flags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (folder.IsInDataFolder() ? O_NOFOLLOW : 0);
-    Opened source(openat(folder.Handle(), file.filename().c_str(), flags));
-    if (source.Descriptor() < 0) {
-        return errno == ELOOP ? Opened(NotAFileError(std::filesystem::file_type::symlink)) : Opened(LastError());
-    }
-    struct stat opened {};
-    if (fstat(source.Descriptor(), &opened) != 0) return Opened(LastError());
-    if (!S_ISREG(opened.st_mode)) return Opened(NotAFileError(TypeOf(opened.st_mode)));
-    return source;
+    if (folder.Error() == std::errc::no_such_file_or_directory) return Opened();
+    if (folder.Error()) return Opened(folder.Error());
+    return OpenIn(folder.Handle(), !folder.IsInDataFolder(), file);
 }
 
-Reading ReadWhole(const std::filesystem::path& file, std::size_t largest) {
-    const Opened source = OpenToRead(file);
-    if (source.Descriptor() < 0) return {.error = source.Error()};
-    struct stat opened {};
-    if (fstat(source.Descriptor(), &opened) != 0) return {.error = LastError()};
-    if (static_cast<std::uintmax_t>(opened.st_size) > largest) {
-        return {.error = std::make_error_code(std::errc::file_too_large)};
-    }
-    return ReadOpened(source.Descriptor(), largest);
+Reading ReadWhole(const std::filesystem::path& file, std::size_t largest) { return ReadAll(OpenToRead(file), largest); }
+
+std::optional<std::string> ReadProgramFile(const std::filesystem::path& file, std::size_t largest) {
+    const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+    const Descriptor handle(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (handle.value < 0) return std::nullopt;
+    return ReadAll(OpenIn(handle.value, true, file), largest).content;
 }
 
 std::optional<std::string> Read(const std::filesystem::path& file, std::size_t largest) {

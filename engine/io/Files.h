@@ -58,6 +58,10 @@ Reading ReadWhole(const std::filesystem::path& file, std::size_t largest);
 // The content, when the file was there and read whole.
 std::optional<std::string> Read(const std::filesystem::path& file, std::size_t largest = 64 << 20);
 
+// A file of the program's own, such as a resource, taken as named, links and all, wherever the data folder lies: one
+// started with the data folder at a folder above its own still finds its resources.
+std::optional<std::string> ReadProgramFile(const std::filesystem::path& file, std::size_t largest = 64 << 20);
+
 // Makes every ReadWhole of that file in this run fail with an I/O error while the file is there, as on a bad disk,
 // until it is called with nothing.
 void FailReadsOf(std::optional<std::filesystem::path> file);

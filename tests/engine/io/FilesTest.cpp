@@ -143,6 +143,15 @@ TEST_F(SharedDataFolder, AReadTakesNoMoreThanItsBoundAndSaysWhatItFound) {
     EXPECT_TRUE(ElsewhereIsUntouched());
 }
 
+// The program's own files, as its resources, are read as named, links and all, though the data folder be a folder above
+// them, as when the game is started with a data folder at a folder of its own.
+TEST_F(SharedDataFolder, TheProgramsOwnFilesAreReadAsNamedWhereverTheDataFolderLies) {
+    Plant("resources", elsewhere.Path());
+    const std::filesystem::path resource = Files::InDataFolder("resources/precious");
+    EXPECT_EQ(Files::ReadProgramFile(resource), "mine");
+    EXPECT_EQ(Files::ReadWhole(resource, 1 << 10).error, std::errc::not_a_directory);
+}
+
 // A data folder may be a home or a shared folder, with files of the player's and the data folder of another copy in it.
 TEST_F(SharedDataFolder, OnlyTheTemporariesOfTheProgramsOwnCutShortWritesAreSwept) {
     const std::filesystem::path drafts = WriteFolder::kDrafts;
