@@ -9,7 +9,8 @@
 // folder may be shared, as one under /tmp is, and a link that someone else plants in it would otherwise lead a write to
 // any file of the player's. So below the data folder no link is followed: a folder that is missing is made, and one
 // that is a link is refused. The data folder itself is the one that the host holds (Host::DataFolderHandle), and the
-// folder of a file outside it is taken as named.
+// folder of a file outside it is taken as named. A read opens its file's folder the same way, with Missing::Refuse, so
+// that it finds what the writes left.
 //
 // A file below the data folder is written first under a temporary name in a folder of the program's own there,
 // kDrafts, so that what a cut-short write leaves is told apart from the files of anyone else: nothing else of the
