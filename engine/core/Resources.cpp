@@ -52,7 +52,7 @@ std::optional<std::string> Resources::LoadJsonText(std::string_view path) {
         const auto text = Load<std::string>(path);
         return text ? std::optional(*text) : std::nullopt;
     }
-    return Files::Read(Host::Current().ResourceFolder() / (std::string(path) + ".json"));
+    return Files::ReadProgramFile(Host::Current().ResourceFolder() / (std::string(path) + ".json"));
 }
 
 void Resources::RegisterJsonText(std::string path, std::string text) {

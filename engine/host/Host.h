@@ -51,8 +51,9 @@ public:
     virtual std::filesystem::path ResourceFolder() const;
     virtual const std::filesystem::path& DataFolder() const = 0;
     // The data folder, held open for the run, or -1 when the host holds none and the folder is opened by its path.
-    // Every write below the data folder goes through it: a folder that is put at the path in its place, after the held
-    // one was removed, is another copy's to use, and nothing of this run goes there.
+    // Every read and write below the data folder goes through it: a folder that is put at the path in its place, after
+    // the held one was removed, is another copy's to use, and nothing of this run goes there or comes from there. Nor
+    // does the length of the folder's path limit what is below it.
     virtual int DataFolderHandle() const { return -1; }
     virtual void WriteLog(LogLevel level, std::string_view line) = 0;
     // Hands the link to the system as it is; the caller decides what may be opened.

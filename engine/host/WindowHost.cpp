@@ -1,14 +1,22 @@
 #include "engine/host/WindowHost.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <optional>
 #include <random>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include "engine/host/Signals.h"
 #include "engine/io/Files.h"
@@ -57,31 +65,133 @@ std::filesystem::path OpenDataFolder(const WindowHost::Options& options) {
     return std::filesystem::absolute(folder);
 }
 
+void EndTheGroup(int) { kill(0, SIGKILL); }
+
+// In a process of the box's own, which leads a group of its own, so that SDL's fork for the box lies in it too. It
+// keeps neither the program's handlers, which make of SIGTERM a request that nobody here answers, nor the program's
+// output, which whatever waits for the program's end would wait on. It goes when the program goes, and takes the
+// group with it.
+[[noreturn]] void ShowInAProcessOfItsOwn(pid_t program, const sigset_t& quitting, SDL_MessageBoxFlags kind,
+                                         const std::string& product, const std::string& text) {
+    setpgid(0, 0);
+    struct sigaction ending {};
+    ending.sa_handler = EndTheGroup;
+    sigemptyset(&ending.sa_mask);
+    sigaction(SIGTERM, &ending, nullptr);
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGHUP, SIG_DFL);
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != program) _exit(0);  // It went before the line above.
+    const int nowhere = open("/dev/null", O_RDWR);
+    for (const int output : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) dup2(nowhere, output);
+    pthread_sigmask(SIG_UNBLOCK, &quitting, nullptr);
+    SDL_ShowSimpleMessageBox(kind, product.c_str(), WindowHost::WrapForBox(text).c_str(), nullptr);
+    _exit(0);
+}
+
+// Until the player closes it, or a signal asks the program to quit.
+void ShowBox(SDL_MessageBoxFlags kind, const std::string& product, const std::string& text) {
+    sigset_t quitting, before;
+    sigemptyset(&quitting);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&quitting, signal);
+    // Held back until the wait, which lets them in, so that none comes between the look at the request and the wait.
+    pthread_sigmask(SIG_BLOCK, &quitting, &before);
+    // Closed when the box's process and SDL's fork have both ended.
+    int ended[2];
+    if (pipe2(ended, O_CLOEXEC) != 0) return (void)pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    const pid_t program = getpid(), box = fork();
+    if (box == 0) {
+        close(ended[0]);
+        ShowInAProcessOfItsOwn(program, quitting, kind, product, text);
+    }
+    close(ended[1]);
+    if (box > 0) {
+        setpgid(box, box);  // Also here, so that the group is there to be ended whichever runs first.
+        pollfd watch{.fd = ended[0], .events = POLLIN};
+        while (!Signals::QuitRequested() && ppoll(&watch, 1, nullptr, &before) < 0 && errno == EINTR) {
+        }
+        if (Signals::QuitRequested()) kill(-box, SIGKILL);
+        waitpid(box, nullptr, 0);
+    }
+    close(ended[0]);
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+}
+
 }  // namespace
 
 // A desktop game runs once per data folder: two copies would each write the save from what they hold in memory, and
 // the one to write last would undo the other's progress without a word. A folder that cannot be locked at all is used
 // all the same, as it always was, but the player is told, and nothing is swept, in case the writes of another copy are
-// under way.
+// under way. One that cannot even be opened is refused: every read and write of the run goes through its handle.
 WindowHost::DataFolderClaim::DataFolderClaim(const std::filesystem::path& folder, const std::string& product)
     : lock(folder) {
+    if (lock.Folder() < 0) {
+        throw std::runtime_error(
+            fmt::format("Cannot use {} as the data folder: {}", folder.string(), lock.Error().message()));
+    }
     if (lock.IsHeldElsewhere()) {
         throw std::runtime_error(
             fmt::format("{} is already running with the data folder {}. Close it first.", product, folder.string()));
     }
     if (lock.IsHeld()) {
-        Files::RemoveLeftovers(folder);
+        Files::RemoveLeftovers(lock.Folder());
+        said = fmt::format(
+            "Another copy of {} runs with the data folder {}, as its lock file was replaced. Close one of them, or the "
+            "last to save undoes the other's progress.",
+            product, folder.string());
     } else {
         const std::string warning =
             fmt::format("The data folder {} cannot be locked ({}), so a second copy of {} would not be kept out.",
                         folder.string(), lock.Error().message(), product);
         fmt::print(stderr, "Warning: {}\n", warning);
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, product.c_str(), warning.c_str(), nullptr);
+        ShowBox(SDL_MESSAGEBOX_WARNING, product, warning);
     }
 }
 
+void WindowHost::DataFolderClaim::Keep() {
+    if (!said.empty() && !lock.Keep()) Log::Error("{}", std::exchange(said, ""));
+}
+
 void WindowHost::ShowFailure(const std::string& product, const std::string& text) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, product.c_str(), text.c_str(), nullptr);
+    ShowBox(SDL_MESSAGEBOX_ERROR, product, text);
+}
+
+// A path has no spaces, and is broken after one of its separators where one comes late enough in the line.
+std::string WindowHost::WrapForBox(std::string_view text) {
+    std::string wrapped;
+    std::size_t lineLength = 0;
+    const auto breakLine = [&] {
+        wrapped += '\n';
+        lineLength = 0;
+    };
+    for (std::size_t at = 0; at < text.size();) {
+        if (text[at] == '\n' || text[at] == ' ') {
+            if (text[at] == '\n') breakLine();
+            ++at;
+            continue;
+        }
+        std::string_view word = text.substr(at, text.find_first_of(" \n", at) - at);
+        at += word.size();
+        const bool gapBefore = lineLength > 0;
+        if (gapBefore && lineLength + 1 + word.size() > kBoxColumns) breakLine();
+        if (lineLength > 0) {
+            wrapped += ' ';
+            ++lineLength;
+        }
+        while (lineLength + word.size() > kBoxColumns) {
+            const std::size_t room = kBoxColumns - lineLength;
+            // Not so early that the line is left mostly empty, as after the "/" of "/tmp/".
+            const std::size_t separator = word.substr(0, room).find_last_of('/');
+            const std::size_t piece =
+                separator != std::string_view::npos && separator + 1 >= room / 2 ? separator + 1 : room;
+            wrapped += word.substr(0, piece);
+            word.remove_prefix(piece);
+            breakLine();
+        }
+        wrapped += word;
+        lineLength += word.size();
+    }
+    return wrapped;
 }
 
 WindowHost::WindowHost(const Options& options)
@@ -100,6 +210,7 @@ void WindowHost::Poll(HostFrame& frame) {
         if (event.type == SDL_QUIT) frame.quit = true;
         input.Translate(event, frame.input);
     }
+    dataFolderClaim.Keep();
     // SDL leaves the signals to the handlers that were there before it.
     if (Signals::QuitRequested()) frame.quit = true;
     frame.inBackground = SDL_GetWindowFlags(window.Get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);

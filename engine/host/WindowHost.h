@@ -30,8 +30,13 @@ public:
     explicit WindowHost(const Options& options);
 
     // Shows the reason that the program cannot run in a box of its own, as a game started from a desktop has no
-    // terminal for its error output. Where there is no display it gives up at once.
+    // terminal for its error output. Where there is no display it gives up at once. It returns when the box is closed,
+    // or at once when a signal asks the program to quit, and the box goes with it.
     static void ShowFailure(const std::string& product, const std::string& text);
+    // A box is as wide as its longest line, and a long path would take it past the screen's edges: its lines hold at
+    // most kBoxColumns characters, which fit a screen of 1,280 pixels.
+    static constexpr std::size_t kBoxColumns = 80;
+    static std::string WrapForBox(std::string_view text);
 
     void Poll(HostFrame& frame) override;
     bool HasGraphics() const override { return true; }
@@ -59,11 +64,14 @@ private:
     public:
         DataFolderClaim(const std::filesystem::path& folder, const std::string& product);
 
-        // The folder held, which every write of the run goes into, whatever is later put at its path.
+        // The folder held, which every read and write of the run goes into, whatever is later put at its path.
         int Folder() const { return lock.Folder(); }
+        // Keeps the lock once a frame (FolderLock::Keep), and tells the player once when another copy took it.
+        void Keep();
 
     private:
         FolderLock lock;
+        std::string said;  // What the player is told when another copy took the lock.
     };
 
     // Before the window, so that a copy that may not run shows none.

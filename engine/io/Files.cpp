@@ -34,7 +34,7 @@ struct BadDisk {
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
 // What stands in a file's place when it is not one, so that a log line can say what it is.
-enum class NotAFile { NamedPipe = 1, Device, Socket, Other };
+enum class NotAFile { NamedPipe = 1, Device, Socket, Link, Other };
 
 class NotAFileCategory : public std::error_category {
 public:
@@ -44,6 +44,7 @@ public:
             case NotAFile::NamedPipe: return "Is a named pipe, not a file";
             case NotAFile::Device: return "Is a device, not a file";
             case NotAFile::Socket: return "Is a socket, not a file";
+            case NotAFile::Link: return "Is a link, not a file";
             case NotAFile::Other: break;
         }
         return "Is not a file";
@@ -59,6 +60,7 @@ std::error_code NotAFileError(std::filesystem::file_type type) {
         case character:
         case block: return {static_cast<int>(NotAFile::Device), category};
         case socket: return {static_cast<int>(NotAFile::Socket), category};
+        case symlink: return {static_cast<int>(NotAFile::Link), category};
         default: return {static_cast<int>(NotAFile::Other), category};
     }
 }
@@ -71,6 +73,7 @@ std::filesystem::file_type TypeOf(mode_t mode) {
     if (S_ISCHR(mode)) return character;
     if (S_ISBLK(mode)) return block;
     if (S_ISSOCK(mode)) return socket;
+    if (S_ISLNK(mode)) return symlink;
     return unknown;
 }
 
@@ -211,36 +214,83 @@ void Prune(int folder, const std::vector<Copy>& copies) {
     }
 }
 
+// Opens the file in the folder whose handle is given, after a look at what stands at its name.
+Opened OpenIn(int folder, bool followsLinks, const std::filesystem::path& file) {
+    // Looked at before it is opened, as merely opening a device can set it going.
+    struct stat found {};
+    if (fstatat(folder, file.filename().c_str(), &found, followsLinks ? 0 : AT_SYMLINK_NOFOLLOW) != 0) {
+        return errno == ENOENT ? Opened() : Opened(LastError());
+    }
+    if (!S_ISREG(found.st_mode)) return Opened(NotAFileError(TypeOf(found.st_mode)));
+    if (PerRun<BadDisk>().unreadableFile == file) return Opened(std::make_error_code(std::errc::io_error));
+
+    // Not waiting, should a pipe have taken the file's place since the look above, nor following a link that has.
+    const int flags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (followsLinks ? 0 : O_NOFOLLOW);
+    Opened source(openat(folder, file.filename().c_str(), flags));
+    if (source.Descriptor() < 0) {
+        return errno == ELOOP ? Opened(NotAFileError(std::filesystem::file_type::symlink)) : Opened(LastError());
+    }
+    struct stat opened {};
+    if (fstat(source.Descriptor(), &opened) != 0) return Opened(LastError());
+    if (!S_ISREG(opened.st_mode)) return Opened(NotAFileError(TypeOf(opened.st_mode)));
+    return source;
+}
+
+Reading ReadAll(const Opened& source, std::size_t largest) {
+    if (source.Descriptor() < 0) return {.error = source.Error()};
+    struct stat opened {};
+    if (fstat(source.Descriptor(), &opened) != 0) return {.error = LastError()};
+    if (static_cast<std::uintmax_t>(opened.st_size) > largest) {
+        return {.error = std::make_error_code(std::errc::file_too_large)};
+    }
+    return ReadOpened(source.Descriptor(), largest);
+}
+
 }  // namespace
 
 std::filesystem::path InDataFolder(const std::filesystem::path& relative) {
     return Host::Current().DataFolder() / relative;
 }
 
-bool Exists(const std::filesystem::path& file) {
-    std::error_code ignored;
-    return std::filesystem::is_regular_file(file, ignored);
+Opened::~Opened() {
+    if (descriptor >= 0) close(descriptor);
 }
 
-Reading ReadWhole(const std::filesystem::path& file, std::size_t largest) {
-    // Looked at before it is opened, as merely opening a device can set it going.
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(file, error);
-    if (status.type() == std::filesystem::file_type::not_found) return {};
-    if (error) return {.error = error};
-    if (status.type() != std::filesystem::file_type::regular) return {.error = NotAFileError(status.type())};
-    if (PerRun<BadDisk>().unreadableFile == file) return {.error = std::make_error_code(std::errc::io_error)};
+Opened::Opened(Opened&& other) noexcept
+    : descriptor(std::exchange(other.descriptor, -1)), error(std::exchange(other.error, {})) {}
 
-    // Not waiting, should a pipe have taken the file's place since the look above.
-    const Descriptor source(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (source.value < 0) return {.error = LastError()};
-    struct stat opened {};
-    if (fstat(source.value, &opened) != 0) return {.error = LastError()};
-    if (!S_ISREG(opened.st_mode)) return {.error = NotAFileError(TypeOf(opened.st_mode))};
-    if (static_cast<std::uintmax_t>(opened.st_size) > largest) {
-        return {.error = std::make_error_code(std::errc::file_too_large)};
+Opened& Opened::operator=(Opened&& other) noexcept {
+    if (this != &other) {
+        if (descriptor >= 0) close(descriptor);
+        descriptor = std::exchange(other.descriptor, -1);
+        error = std::exchange(other.error, {});
     }
-    return ReadOpened(source.value, largest);
+    return *this;
+}
+
+bool Exists(const std::filesystem::path& file) {
+    const WriteFolder folder(file.parent_path(), WriteFolder::Missing::Refuse);
+    struct stat found {};
+    const int flags = folder.IsInDataFolder() ? AT_SYMLINK_NOFOLLOW : 0;
+    return !folder.Error() && fstatat(folder.Handle(), file.filename().c_str(), &found, flags) == 0 &&
+           S_ISREG(found.st_mode);
+}
+
+// A folder on the way that is missing is as a file that is missing.
+Opened OpenToRead(const std::filesystem::path& file) {
+    const WriteFolder folder(file.parent_path(), WriteFolder::Missing::Refuse);
+    if (folder.Error() == std::errc::no_such_file_or_directory) return Opened();
+    if (folder.Error()) return Opened(folder.Error());
+    return OpenIn(folder.Handle(), !folder.IsInDataFolder(), file);
+}
+
+Reading ReadWhole(const std::filesystem::path& file, std::size_t largest) { return ReadAll(OpenToRead(file), largest); }
+
+std::optional<std::string> ReadProgramFile(const std::filesystem::path& file, std::size_t largest) {
+    const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+    const Descriptor handle(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (handle.value < 0) return std::nullopt;
+    return ReadAll(OpenIn(handle.value, true, file), largest).content;
 }
 
 std::optional<std::string> Read(const std::filesystem::path& file, std::size_t largest) {
@@ -296,9 +346,9 @@ void FailRemovalsOf(std::optional<std::filesystem::path> file) { PerRun<BadDisk>
 
 // Only the program's own folder of drafts is looked into, never through a link: nothing else of the data folder, nor of
 // any folder below it, is ever a leftover, whatever its name.
-void RemoveLeftovers(const std::filesystem::path& folder) {
+void RemoveLeftovers(int folder) {
     const Descriptor drafts(
-        open((folder / WriteFolder::kDrafts).c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        openat(folder, std::string(WriteFolder::kDrafts).c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (drafts.value < 0) return;
     const int listed = dup(drafts.value);
     if (listed < 0) return;

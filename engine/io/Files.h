@@ -12,6 +12,11 @@ namespace Files {
 
 std::filesystem::path InDataFolder(const std::filesystem::path& relative);
 
+// Every read below the data folder goes through its folder as a write does (see WriteFolder): through the data folder
+// that the host holds, and never through a link, so that a read finds what this run wrote, however long the path, and
+// never what was put at the path after the held folder was removed. A link at a file's name is no file. A file outside
+// the data folder is taken as named.
+
 // True for a plain file only.
 bool Exists(const std::filesystem::path& file);
 
@@ -24,12 +29,38 @@ struct Reading {
 
     bool IsAbsent() const { return !content && !error; }
 };
+// A plain file, open for reading, or why it is not: it was not there (no error), or something else stands at its name,
+// or it could not be opened. The descriptor is closed with the object.
+class Opened {
+public:
+    Opened() = default;
+    explicit Opened(int descriptor) : descriptor(descriptor) {}
+    explicit Opened(std::error_code error) : error(error) {}
+    ~Opened();
+    Opened(Opened&& other) noexcept;
+    Opened& operator=(Opened&& other) noexcept;
+
+    int Descriptor() const { return descriptor; }
+    const std::error_code& Error() const { return error; }
+    bool IsAbsent() const { return descriptor < 0 && !error; }
+
+private:
+    int descriptor = -1;
+    std::error_code error;
+};
+// Neither a named pipe nor a device is ever opened, so none can hang the read or set anything going.
+Opened OpenToRead(const std::filesystem::path& file);
+
 // Each kind of file has a bound that fits what it holds, in bytes. A larger file is not read at all, as any file may
-// stand in a file's place and the program must still start: it gives the error "File too large". Neither a named pipe
-// nor a device is ever opened, so none can hang the read.
+// stand in a file's place and the program must still start: it gives the error "File too large". It opens the file as
+// OpenToRead does.
 Reading ReadWhole(const std::filesystem::path& file, std::size_t largest);
 // The content, when the file was there and read whole.
 std::optional<std::string> Read(const std::filesystem::path& file, std::size_t largest = 64 << 20);
+
+// A file of the program's own, such as a resource, taken as named, links and all, wherever the data folder lies: one
+// started with the data folder at a folder above its own still finds its resources.
+std::optional<std::string> ReadProgramFile(const std::filesystem::path& file, std::size_t largest = 64 << 20);
 
 // Makes every ReadWhole of that file in this run fail with an I/O error while the file is there, as on a bad disk,
 // until it is called with nothing.
@@ -84,10 +115,10 @@ std::error_code Delete(const std::filesystem::path& file);
 void FailRemovalsOf(std::optional<std::filesystem::path> file);
 
 // Removes what writes that were cut short left in the data folder: the temporaries in the program's own folder for them
-// (WriteFolder::kDrafts), and nothing elsewhere. The folder is taken as named, and no link in it is followed. It needs
-// no run, as it comes before anything else is written. Only a copy of the program that has the folder to itself may do
-// this, as the temporaries of another copy's writes are still in use.
-void RemoveLeftovers(const std::filesystem::path& folder);
+// (WriteFolder::kDrafts), and nothing elsewhere. The data folder is the one held open, and no link in it is followed.
+// It needs no run, as it comes before anything else is written. Only a copy of the program that has the folder to
+// itself may do this, as the temporaries of another copy's writes are still in use.
+void RemoveLeftovers(int folder);
 
 // Replaces the file in one step, creating its folders: whatever fails and whenever the power goes, the file holds its
 // old content or the new. Returns the failure, if any.

@@ -6,11 +6,14 @@
 
 // Keeps a folder to one copy of the program at a time: the first to ask holds it for as long as its lock lives, and
 // every other copy is refused meanwhile. The kernel lets go of it when the holder ends, whether by a crash or a kill,
-// so nothing is ever left over to clear by hand. Where it can be, the folder itself is locked, not a file in it, so
-// there is no name for anyone to put a link or a pipe at. A network file system may refuse that, as it turns the lock
-// into one on a range of bytes, which needs a file open for writing: there a file in the folder, kFile, is locked in
-// its place, and every copy on that folder meets the same refusal and locks the same file. The file is never removed,
-// so that no copy can lock one that another is about to replace.
+// so nothing is ever left over to clear by hand.
+//
+// Two locks are taken, and a copy is refused when either is held by another. The folder itself is locked where it can
+// be, as nobody can take its name from under the holder. A network file system may refuse that, as it turns the lock
+// into one on a range of bytes, which needs a file open for writing; and a mount that forwards locks to the folder
+// below it may forward the locks of files only. So a file in the folder, kFile, is locked too, and every copy on that
+// folder, on whichever mount, locks the same file. The file is never removed, so that no copy can lock one that another
+// is about to replace; someone's link or pipe at its name is neither followed nor waited on.
 class FolderLock {
 public:
     static constexpr std::string_view kFile = ".in-use.lock";
@@ -31,7 +34,15 @@ public:
     // The folder, open for as long as the lock lives, or -1 when it could not be opened.
     int Folder() const { return folder; }
 
+    // Another program may put a new file at kFile's name, as a copy of the folder or a restore does, and a copy that
+    // came then would lock that one. So the holder looks, and locks the new file in its place while the old is still
+    // held. False when another copy has locked it first.
+    bool Keep();
+
 private:
+    // Locks the file at kFile's name, and sets `file` to it.
+    std::error_code LockFile();
+
     int folder = -1;
     int file = -1;
     std::error_code error;

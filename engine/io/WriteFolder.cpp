@@ -61,6 +61,7 @@ int OpenDataFolder(WriteFolder::Missing missing) {
 WriteFolder::WriteFolder(const std::filesystem::path& folder, Missing missing) {
     const std::filesystem::path named = folder.empty() ? "." : folder;
     const std::optional<std::filesystem::path> below = BelowDataFolder(named);
+    inDataFolder = below.has_value();
     if (below) {
         handle = OpenDataFolder(missing);
     } else {

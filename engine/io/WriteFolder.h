@@ -9,7 +9,8 @@
 // folder may be shared, as one under /tmp is, and a link that someone else plants in it would otherwise lead a write to
 // any file of the player's. So below the data folder no link is followed: a folder that is missing is made, and one
 // that is a link is refused. The data folder itself is the one that the host holds (Host::DataFolderHandle), and the
-// folder of a file outside it is taken as named.
+// folder of a file outside it is taken as named. A read opens its file's folder the same way, with Missing::Refuse, so
+// that it finds what the writes left.
 //
 // A file below the data folder is written first under a temporary name in a folder of the program's own there,
 // kDrafts, so that what a cut-short write leaves is told apart from the files of anyone else: nothing else of the
@@ -29,6 +30,8 @@ public:
     // Why the folder could not be opened, if it could not.
     const std::error_code& Error() const { return error; }
     int Handle() const { return handle; }
+    // Whether the folder lies below the data folder, where no link is followed.
+    bool IsInDataFolder() const { return inDataFolder; }
 
     // Opens a new file for writing, to become `name` in this folder, under a name in the drafts folder that nothing
     // else uses, so that neither a link nor another copy of the game that writes the same file can be in its place.
@@ -44,5 +47,6 @@ public:
 private:
     int handle = -1;
     int drafts = -1;  // The handle itself when the folder lies outside the data folder.
+    bool inDataFolder = false;
     std::error_code error;
 };

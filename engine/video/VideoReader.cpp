@@ -1,8 +1,13 @@
 #include "engine/video/VideoReader.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <optional>
 
+#include "engine/io/Files.h"
 #include "engine/video/FFmpeg.h"
 
 namespace {
@@ -12,12 +17,43 @@ constexpr int kLongestCopiedSide = 960;
 constexpr double kUsualPictureSeconds = 1.0 / 30;
 // The converter writes whole runs of pixels, which may reach past the last row.
 constexpr std::size_t kSlackBytes = 64;
+constexpr int kInputBufferBytes = 1 << 16;
+
+int ReadInput(void* opaque, std::uint8_t* buffer, int size) {
+    const int descriptor = static_cast<const Files::Opened*>(opaque)->Descriptor();
+    for (;;) {
+        const ssize_t count = read(descriptor, buffer, size);
+        if (count > 0) return static_cast<int>(count);
+        if (count == 0) return AVERROR_EOF;
+        if (errno != EINTR) return AVERROR(errno);
+    }
+}
+
+std::int64_t SeekInput(void* opaque, std::int64_t offset, int whence) {
+    const int descriptor = static_cast<const Files::Opened*>(opaque)->Descriptor();
+    whence &= ~AVSEEK_FORCE;
+    if (whence == AVSEEK_SIZE) {
+        struct stat status {};
+        return fstat(descriptor, &status) == 0 ? status.st_size : AVERROR(errno);
+    }
+    const off_t at = lseek(descriptor, offset, whence);
+    return at < 0 ? AVERROR(errno) : at;
+}
+
+// Whatever the file names, a track in another file or a list of other files, is never opened.
+int RefuseToOpen(AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**) { return AVERROR(EPERM); }
 
 }  // namespace
 
 struct VideoReader::State {
-    ~State() { avformat_close_input(&format); }
+    ~State() {
+        avformat_close_input(&format);
+        if (input) av_freep(&input->buffer);
+        avio_context_free(&input);
+    }
 
+    Files::Opened file;
+    AVIOContext* input = nullptr;
     AVFormatContext* format = nullptr;
     AVStream* stream = nullptr;
     FFmpeg::Owned<AVCodecContext> codec;
@@ -28,9 +64,16 @@ struct VideoReader::State {
     double endSeconds = 0;
 };
 
+// The file is opened as every file of the data folder is read, and FFmpeg reads it through that descriptor alone.
 VideoReader::VideoReader(const std::filesystem::path& file) : state(std::make_unique<State>()) {
     av_log_set_level(AV_LOG_QUIET);
-    if (const int result = Open(file); result < 0) error = FFmpeg::ErrorText(result);
+    state->file = Files::OpenToRead(file);
+    if (state->file.Descriptor() < 0) {
+        const std::error_code why = state->file.Error();
+        error = (why ? why : std::make_error_code(std::errc::no_such_file_or_directory)).message();
+    } else if (const int result = Open(); result < 0) {
+        error = FFmpeg::ErrorText(result);
+    }
 }
 
 VideoReader::~VideoReader() = default;
@@ -82,12 +125,22 @@ void VideoReader::Rewind() {
     state->endSeconds = 0;
 }
 
-int VideoReader::Open(const std::filesystem::path& file) {
+int VideoReader::Open() {
+    auto* buffer = static_cast<std::uint8_t*>(av_malloc(kInputBufferBytes));
+    state->input = avio_alloc_context(buffer, kInputBufferBytes, 0, &state->file, ReadInput, nullptr, SeekInput);
+    state->format = avformat_alloc_context();
+    if (!state->input || !state->format) {
+        if (!state->input) av_free(buffer);
+        return AVERROR(ENOMEM);
+    }
+    state->format->pb = state->input;
+    state->format->flags |= AVFMT_FLAG_CUSTOM_IO;  // Closing the format leaves the input to the state.
+    state->format->io_open = RefuseToOpen;
+
     AVDictionary* options = nullptr;
-    av_dict_set(&options, "protocol_whitelist", "file", 0);
     av_dict_set(&options, "format_whitelist", "mov,matroska", 0);
     av_dict_set(&options, "enable_drefs", "0", 0);  // An MP4's tracks can lie in other files.
-    const int opened = avformat_open_input(&state->format, ("file:" + file.string()).c_str(), nullptr, &options);
+    const int opened = avformat_open_input(&state->format, "", nullptr, &options);
     av_dict_free(&options);
     if (opened < 0) return opened;
 

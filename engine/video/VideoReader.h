@@ -27,7 +27,7 @@ public:
 private:
     struct State;
 
-    int Open(const std::filesystem::path& file);
+    int Open();
     int Decode();
 
     std::unique_ptr<State> state;

@@ -163,6 +163,25 @@ TEST(Program, BadInputEndsItWithOneClearLine) {
     }
 }
 
+// Every read and write goes through the data folder's handle, so one that cannot be opened is never played on half
+// used. Here its path, made whole from where the game starts, is longer than the system takes, though each part of it
+// is not.
+TEST(Program, ADataFolderThatCannotBeOpenedIsRefusedWithOneClearLine) {
+    const auto steps = [](char letter) {
+        std::string path(200, letter);
+        for (int step = 1; step < 11; ++step) path += "/" + std::string(200, letter);
+        return path;
+    };
+    const std::string start = steps('s'), data = steps('d');
+    Program program(kUnseen, "--data-dir " + data, fmt::format("mkdir -p {0} && cd {0}", start));
+    ASSERT_TRUE(program.EndsWithin(std::chrono::seconds(30))) << "It plays on.";
+    EXPECT_GT(program.ExitStatus(), 0);
+    EXPECT_THAT(program.output, HasSubstr(data + " as the data folder: File name too long"));
+    EXPECT_EQ(std::ranges::count(program.output, '\n'), 1) << program.output;
+    // Within the reach of a removal by path.
+    std::filesystem::rename(program.home.Path() / start / std::string(200, 'd'), program.home.Path() / "data");
+}
+
 TEST(Program, HelpListsTheScenesWithoutADisplay) {
     Program program("", "--help");
     EXPECT_EQ(program.ExitStatus(), 0);
@@ -345,6 +364,28 @@ TEST(Program, ALargeLegacyFileConvertsAndAnOlderCopysLegacyFileWinsOverTheSave) 
     const std::string onboarded = contentOf(onboarding.home.Path() / "saves" / "SaveData.sav");
     // The legacy content wins whole, as an older copy writes the whole record: the save beside it is not read.
     EXPECT_LT(onboarded.size(), std::size_t{1} << 10);
+}
+
+// Only the data folder's own path must be within the system's longest, as everything below it goes through its handle:
+// no file name fits beside this one in a path.
+TEST(Program, ADataFolderOfTheLongestPathKeepsWhatEachLaunchWrote) {
+    constexpr std::size_t kLength = 4085;
+    const TemporaryFolder home;
+    std::filesystem::path data = home.Path();
+    while (data.native().size() + 256 < kLength) data /= std::string(200, 'd');
+    data /= std::string(kLength - data.native().size() - 1, 'd');
+    std::filesystem::create_directories(data);
+    for (int launch = 1; launch <= 2; ++launch) {
+        SCOPED_TRACE(launch);
+        Program program(kUnseen, fmt::format("--size 320x180 --data-dir '{}'", data.string()));
+        ASSERT_TRUE(program.ReadUntil(kStarted)) << program.output;
+        program.Terminate();
+        EXPECT_EQ(program.ExitStatus(), 0) << program.output;
+        // A file that the next launch could not read back would be set aside, and said to be.
+        EXPECT_THAT(program.output, Not(testing::AnyOf(HasSubstr("Error"), HasSubstr("set aside"))));
+    }
+    // Its files are beyond the reach of a removal by path, until it is moved up.
+    std::filesystem::rename(data, home.Path() / "data");
 }
 
 // A campaign's video can take up to 64 MB, and would stay for good, half written, after each kill in mid-download.

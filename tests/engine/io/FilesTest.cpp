@@ -18,8 +18,10 @@
 #include "engine/io/Preferences.h"
 #include "engine/io/Sha256.h"
 #include "engine/io/WriteFolder.h"
+#include "engine/video/VideoReader.h"
 #include "tests/support/Rubbish.h"
 #include "tests/support/RunTest.h"
+#include "tests/support/TestVideo.h"
 
 namespace {
 
@@ -121,16 +123,35 @@ TEST_F(SharedDataFolder, AReadTakesNoMoreThanItsBoundAndSaysWhatItFound) {
     std::filesystem::resize_file(file, std::uintmax_t{2} << 30);
     EXPECT_EQ(Files::ReadWhole(file, 1 << 20).error.message(), "File too large");
 
+    // A link in the data folder is never followed, to a file, a device or nowhere, as no write follows one.
     ASSERT_EQ(mkfifo(Files::InDataFolder("pipe").c_str(), 0600), 0);
     Plant("device", "/dev/null");
+    Plant("link", Precious());
+    Plant("dangling", "missing");
     std::filesystem::create_directory(Files::InDataFolder("folder"));
-    for (const auto& [name, told] : {std::pair{"pipe", "Is a named pipe, not a file"},
-                                     {"device", "Is a device, not a file"},
-                                     {"folder", "Is a directory"}}) {
-        const Files::Reading reading = Files::ReadWhole(Files::InDataFolder(name), 1 << 20);
+    for (const auto& [name, told] : {std::pair{Files::InDataFolder("pipe"), "Is a named pipe, not a file"},
+                                     {"/dev/null", "Is a device, not a file"},
+                                     {Files::InDataFolder("device"), "Is a link, not a file"},
+                                     {Files::InDataFolder("link"), "Is a link, not a file"},
+                                     {Files::InDataFolder("dangling"), "Is a link, not a file"},
+                                     {Files::InDataFolder("folder"), "Is a directory"}}) {
+        SCOPED_TRACE(name);
+        const Files::Reading reading = Files::ReadWhole(name, 1 << 20);
         EXPECT_FALSE(reading.content);
         EXPECT_EQ(reading.error.message(), told);
+        EXPECT_FALSE(Files::Exists(name));
     }
+    EXPECT_EQ(VideoReader(Files::InDataFolder("link")).Error(), "Is a link, not a file");
+    EXPECT_TRUE(ElsewhereIsUntouched());
+}
+
+// The program's own files, as its resources, are read as named, links and all, though the data folder be a folder above
+// them, as when the game is started with a data folder at a folder of its own.
+TEST_F(SharedDataFolder, TheProgramsOwnFilesAreReadAsNamedWhereverTheDataFolderLies) {
+    Plant("resources", elsewhere.Path());
+    const std::filesystem::path resource = Files::InDataFolder("resources/precious");
+    EXPECT_EQ(Files::ReadProgramFile(resource), "mine");
+    EXPECT_EQ(Files::ReadWhole(resource, 1 << 10).error, std::errc::not_a_directory);
 }
 
 // A data folder may be a home or a shared folder, with files of the player's and the data folder of another copy in it.
@@ -153,7 +174,7 @@ TEST_F(SharedDataFolder, OnlyTheTemporariesOfTheProgramsOwnCutShortWritesAreSwep
     // A link at a temporary's name goes, and what it leads to stays.
     Plant(drafts / "Notifications.json.fedcba98.tmp", Precious());
 
-    Files::RemoveLeftovers(dataFolder.Path());
+    Files::RemoveLeftovers(host->DataFolderHandle());
     for (const auto& name : leftovers) EXPECT_FALSE(std::filesystem::exists(Files::InDataFolder(name))) << name;
     EXPECT_FALSE(std::filesystem::is_symlink(Files::InDataFolder(drafts / "Notifications.json.fedcba98.tmp")));
     for (const auto& name : kept) EXPECT_EQ(Files::Read(Files::InDataFolder(name)), "kept") << name;
@@ -163,24 +184,68 @@ TEST_F(SharedDataFolder, OnlyTheTemporariesOfTheProgramsOwnCutShortWritesAreSwep
     std::ofstream(elsewhere.Path() / "SaveData.sav.0123abcd.tmp") << "theirs";
     std::filesystem::remove_all(Files::InDataFolder(drafts));
     Plant(drafts, elsewhere.Path());
-    Files::RemoveLeftovers(dataFolder.Path());
+    Files::RemoveLeftovers(host->DataFolderHandle());
     EXPECT_EQ(Files::Read(elsewhere.Path() / "SaveData.sav.0123abcd.tmp"), "theirs");
 }
 
 // The player starts afresh by removing the data folder, and another copy of the game may then start on a new one at the
 // same path, while this copy still runs.
-TEST_F(Storage, NoWriteGoesIntoAFolderPutAtTheDataFoldersPathAfterItWasRemoved) {
-    const std::filesystem::path save = Files::InDataFolder("SaveData.sav");
+TEST_F(Storage, NothingGoesIntoOrComesFromAFolderPutAtTheDataFoldersPathAfterItWasRemoved) {
+    const std::filesystem::path save = Files::InDataFolder("SaveData.sav"), video = Files::InDataFolder("a.mp4");
     ASSERT_FALSE(Files::Write(save, "this run's"));
     std::filesystem::remove_all(dataFolder.Path());
     std::filesystem::create_directory(dataFolder.Path());
     std::ofstream(save) << "another copy's";
+    std::ofstream(video) << TestVideo(1);
 
+    EXPECT_FALSE(Files::Exists(save));
+    EXPECT_TRUE(Files::ReadWhole(save, 1 << 20).IsAbsent());
+    EXPECT_EQ(VideoReader(video).Error(), "No such file or directory");
     EXPECT_TRUE(Files::Write(save, "this run's, later"));
     EXPECT_TRUE(Files::Write(Files::InDataFolder("doveduruv/7/a.mp4"), "video"));
     EXPECT_FALSE(Files::Delete(save));
-    EXPECT_EQ(Files::Read(save), "another copy's");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataFolder.Path()), {}), 1);
+    std::ifstream theirs(save);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(theirs), {}), "another copy's");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataFolder.Path()), {}), 2);
+}
+
+// Only the data folder's own path must be within the system's longest, as everything below it goes through its handle.
+// The first leaves room for the save's name and no other, the second for none.
+TEST_F(Storage, EveryFileBelowADataFolderOfTheLongestPathIsWrittenReadBackAndSetAside) {
+    for (const std::size_t length : {4080, 4085}) {
+        SCOPED_TRACE(length);
+        std::filesystem::path deep = dataFolder.Path() / std::to_string(length);
+        while (deep.native().size() + 256 < length) deep /= std::string(200, 'd');
+        deep /= std::string(length - deep.native().size() - 1, 'd');
+        ASSERT_EQ(deep.native().size(), length);
+        std::filesystem::create_directories(deep);
+        options.dataFolder = deep;
+        Relaunch();
+
+        const std::filesystem::path preferences = Files::InDataFolder("Preferences.json"),
+                                    video = Files::InDataFolder("doveduruv/7/a.mp4");
+        ASSERT_FALSE(Files::Write(preferences, "{}"));
+        ASSERT_FALSE(Files::Write(video, TestVideo(1)));
+        EXPECT_TRUE(Files::Exists(preferences));
+        EXPECT_EQ(Files::Read(preferences), "{}");
+        VideoReader reader(video);
+        EXPECT_TRUE(reader.Next()) << reader.Error();
+        const Files::Aside aside = Files::SetAside(preferences, Files::AsideKind::Damaged);
+        EXPECT_FALSE(aside.error) << aside.Say();
+        EXPECT_EQ(Files::Read(preferences.string() + ".damaged"), "{}");
+        EXPECT_FALSE(Files::Delete(video));
+        EXPECT_FALSE(Files::Exists(video));
+    }
+    // Gone with the run's folder, whose clearing goes by path.
+    options.dataFolder = dataFolder.Path();
+    Relaunch();
+    for (const std::size_t length : {4080, 4085}) {
+        std::filesystem::path top = dataFolder.Path() / std::to_string(length), deepest = top;
+        while (std::filesystem::is_directory(deepest / std::string(200, 'd'))) deepest /= std::string(200, 'd');
+        std::filesystem::rename(deepest, dataFolder.Path() / "last");
+        std::filesystem::remove_all(dataFolder.Path() / "last");
+        std::filesystem::remove_all(top);
+    }
 }
 
 // The second way is the one of a network file system, which refuses a lock on a folder.
@@ -197,12 +262,49 @@ TEST_F(Storage, AFolderIsLockedByOneHolderAtATimeAndFreedWithIt) {
     }
 }
 
-// Someone's link or pipe at the lock file's name leads the lock nowhere, and the folder is then said to be unlocked.
+// A copy on a mount that forwards the locks of files alone, and not of folders, holds the file and not the folder, as
+// FileOnly does. Whichever comes first, the other is refused.
+TEST_F(Storage, ACopyIsRefusedWhileAnotherHoldsTheFolderOrItsLockFile) {
+    for (const auto& [first, second] : {std::pair{FolderLock::Way::FileOnly, FolderLock::Way::FolderFirst},
+                                        {FolderLock::Way::FolderFirst, FolderLock::Way::FileOnly}}) {
+        const FolderLock holder(dataFolder.Path(), first);
+        ASSERT_TRUE(holder.IsHeld());
+        EXPECT_TRUE(FolderLock(dataFolder.Path(), second).IsHeldElsewhere());
+    }
+}
+
+// Another program's new file at the lock file's name, as a copy of the folder or a restore puts there, is locked by the
+// holder in its place, and keeps the next copy out.
+TEST_F(Storage, ALockFileReplacedUnderItsHolderIsLockedAnew) {
+    const std::filesystem::path name = Files::InDataFolder(FolderLock::kFile), other = Files::InDataFolder("new");
+    const auto replace = [&] {
+        std::ofstream(other) << "";
+        std::filesystem::rename(other, name);
+    };
+    for (const FolderLock::Way way : {FolderLock::Way::FileOnly, FolderLock::Way::FolderFirst}) {
+        FolderLock holder(dataFolder.Path(), way);
+        ASSERT_TRUE(holder.IsHeld());
+        replace();
+        EXPECT_TRUE(holder.Keep());
+        EXPECT_TRUE(FolderLock(dataFolder.Path(), FolderLock::Way::FileOnly).IsHeldElsewhere());
+        EXPECT_TRUE(FolderLock(dataFolder.Path(), way).IsHeldElsewhere());
+    }
+    // A copy that locks the new file first has the folder too, and the holder can tell.
+    FolderLock holder(dataFolder.Path(), FolderLock::Way::FileOnly);
+    replace();
+    const FolderLock second(dataFolder.Path(), FolderLock::Way::FileOnly);
+    EXPECT_TRUE(second.IsHeld());
+    EXPECT_FALSE(holder.Keep());
+}
+
+// Someone's link or pipe at the lock file's name leads the lock nowhere, and the folder is then said to be unlocked,
+// unless the folder itself is locked.
 TEST_F(SharedDataFolder, ALockFileThatIsNotAFileLeavesTheFolderUnlockedAndSaysSo) {
     Plant(FolderLock::kFile, Precious());
     const FolderLock linked(dataFolder.Path(), FolderLock::Way::FileOnly);
     EXPECT_FALSE(linked.IsHeld());
     EXPECT_FALSE(linked.IsHeldElsewhere());
+    EXPECT_TRUE(FolderLock(dataFolder.Path()).IsHeld());
     EXPECT_TRUE(ElsewhereIsUntouched());
 
     std::filesystem::remove(Files::InDataFolder(FolderLock::kFile));
@@ -210,6 +312,7 @@ TEST_F(SharedDataFolder, ALockFileThatIsNotAFileLeavesTheFolderUnlockedAndSaysSo
     const FolderLock piped(dataFolder.Path(), FolderLock::Way::FileOnly);
     EXPECT_FALSE(piped.IsHeld());
     EXPECT_FALSE(piped.IsHeldElsewhere());
+    EXPECT_TRUE(FolderLock(dataFolder.Path()).IsHeld());
 }
 
 TEST_F(Storage, PreferencesOutlastTheRunWithoutBeingSaved) {
