@@ -149,9 +149,11 @@ std::string Reason(const Files::Reading& reading) {
     return reading.error ? reading.error.message() : "it holds no save record";
 }
 
+// Through the folder that the game holds, as every read is.
 std::optional<timespec> WrittenAt(const std::filesystem::path& file) {
+    const Files::Opened opened = Files::OpenToRead(file);
     struct stat status {};
-    if (stat(file.c_str(), &status) != 0) return std::nullopt;
+    if (opened.Descriptor() < 0 || fstat(opened.Descriptor(), &status) != 0) return std::nullopt;
     return status.st_mtim;
 }
 
