@@ -29,6 +29,10 @@ public:
         Log::Error("The preferences could not be read ({}), and were {}. They start empty.",
                    reading.error ? reading.error.message() : "they are damaged",
                    Files::SetAsideAndSay(file, Files::KindOf(reading)));
+        if (Files::IsKept(file)) {
+            Log::Error("No preference is saved in this run, so that the file at {} is not written over.",
+                       file.string());
+        }
     }
     ~Store() { Save(); }
 
@@ -46,9 +50,11 @@ public:
         if (values.erase(std::string(key)) > 0) MarkChanged();
     }
 
-    // Preferences that the next launch could not read are not written, and the file keeps what it held.
+    // Preferences that the next launch could not read are not written, and the file keeps what it held. Nor is a file
+    // that the run keeps as it stands, as the launch said.
     bool Save() {
         if (!changed) return true;
+        if (Files::IsKept(file)) return false;
         const std::string text = Json::Write(values);
         if (text.size() > kLargestFile) {
             Log::Error("Could not save the preferences: they would take {} bytes, more than the {} that are read back.",

@@ -28,8 +28,6 @@ constexpr int kNumberWithoutProject = 730'219'467;
 struct Standing {
     // The legacy file stays until its content is safe in the save file, and goes then.
     bool conversionAwaitsSave = false;
-    // A save file that could be neither read nor set aside is left as it is: what it holds may yet be mended.
-    bool saveFileIsLeft = false;
 };
 
 // Turns JSON text into the file's bytes, and back. Empty for bytes that are no text.
@@ -103,8 +101,9 @@ void SetAsideTheSave(const Files::Reading& save) {
     } else {
         kKitLog.Error("The damaged save file was {}. Starting again from the defaults.", aside.Say());
     }
-    if (aside.keptAs) return;
-    PerRun<Standing>().saveFileIsLeft = true;
+    // A save file that could be neither read nor set aside is kept as it stands for the run, by the file layer: what
+    // it holds may yet be mended.
+    if (aside.keptAs || !Files::IsKept(GetSavePath())) return;
     kKitLog.Error("Nothing is saved in this run, so that the save file at {} is not written over.",
                   GetSavePath().string());
 }
@@ -113,7 +112,7 @@ void SetAsideTheSave(const Files::Reading& save) {
 
 void SaveProgress() {
     Standing& standing = PerRun<Standing>();
-    if (standing.saveFileIsLeft) return;
+    if (Files::IsKept(GetSavePath())) return;
     const std::string json = Json::Write(SaveData::Instance()), file = Scramble(json);
     // Such a file would be set aside at the next launch, and the player would start over.
     if (const std::optional<std::string> reason = WhyNotReadBack(json, file.size())) {
@@ -173,9 +172,8 @@ void LoadProgress() {
     SaveProgress();
 }
 
-void DeleteProgress() {
-    if (!PerRun<Standing>().saveFileIsLeft) Files::Delete(GetSavePath());
-}
+// A save file that the run keeps as it stands is not deleted either.
+void DeleteProgress() { Files::Delete(GetSavePath()); }
 
 std::u16string EncryptDecryptData(std::u16string text) {
     const auto key = static_cast<char16_t>(GetIntegerValue());

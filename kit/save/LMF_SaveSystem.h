@@ -18,7 +18,8 @@ constexpr std::size_t kLargestRecordText = 8 * kLargestLegacyFile;
 constexpr std::size_t kLargestFile = 3 * kLargestRecordText;
 
 // A failure is logged, and leaves the previous file whole, as does a record too large for a save file. In a run that
-// found a save file it could neither read nor set aside, nothing is written: that file is left as it is.
+// found a save file it could neither read nor set aside, nothing is written while that file stands at its name: it is
+// left as it is.
 void SaveProgress();
 // Converts a legacy file when there is no readable save file, or when the legacy file is the newer, as after an older
 // copy of the game has written it. A legacy file that holds no record, or one that no save file could hold, is set

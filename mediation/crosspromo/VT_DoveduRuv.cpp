@@ -122,6 +122,10 @@ void VT_DoveduRuv::LoadCache() {
     if (reading.error) {
         kCrossPromoLog.Error("The campaign cache cannot be read ({}), and was {}. Starting from the server's list.",
                              reading.error.message(), Files::SetAsideAndSay(_dataFilePath));
+        if (Files::IsKept(_dataFilePath)) {
+            kCrossPromoLog.Error("No campaign is cached in this run, so that the cache at {} is not written over.",
+                                 _dataFilePath.string());
+        }
     } else if (!Json::ReadInto(*reading.content, cached)) {
         kCrossPromoLog.Error("The campaign cache cannot be read (it is damaged). Starting from the server's list.");
     }
@@ -147,12 +151,13 @@ void VT_DoveduRuv::Merge() {
     });
 }
 
-// The file on disk stays as it was when the new one would be too large to be read back.
+// The file on disk stays as it was when the new one would be too large to be read back, or when the run keeps it as it
+// stands, as the launch said.
 void VT_DoveduRuv::Save() const {
     const std::string text = Json::Write(_campaigns, Json::Style::Indented);
     const std::error_code error = text.size() > kLargestCacheBytes ? std::make_error_code(std::errc::file_too_large)
                                                                    : Files::Write(_dataFilePath, text);
-    if (error) {
+    if (error && error != Files::Kept()) {
         kCrossPromoLog.Error("Failed to save campaigns: {}", error.message());
     }
 }

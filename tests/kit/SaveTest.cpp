@@ -2,10 +2,16 @@
 #include <climits>
 #include <set>
 
+#include "engine/core/PerRun.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/io/Files.h"
+#include "engine/io/Preferences.h"
 #include "kit/save/LMF_SaveSystem.h"
 #include "kit/save/Wtf8.h"
+#include "mediation/crosspromo/VT_DoveduRuv.h"
+#include "mediation/services/VTSettingsHelper.h"
+#include "platform/consent/ConsentStandIn.h"
+#include "platform/native/Notifications.h"
 #include "shared/SharedUtils.h"
 #include "tests/kit/KitTest.h"
 #include "tests/support/Rubbish.h"
@@ -268,6 +274,71 @@ TEST_F(BadFiles, ASaveThatCannotBeSetAsideIsNeverWrittenOver) {
         SaveData::Reset();
         SaveData::AddCoins(50);
         EXPECT_EQ(Files::Read(GetSavePath()), file);
+        Files::FailSetAsidesOf(std::nullopt);
+    }
+}
+
+// Every file that the game keeps. Where one could be neither read nor set aside, as in a folder where nothing may be
+// renamed, the launch says once that nothing of its kind is saved in the run, and nothing the run does writes over it.
+TEST_F(BadFiles, AFileThatCanBeNeitherReadNorSetAsideIsNeverWrittenOverInTheRun) {
+    using namespace TamselGames::Vantorra;
+    struct Kind {
+        std::filesystem::path file;
+        std::string said, unsaid;  // Said once, and what a write that is refused never says.
+        std::function<void()> read, write;
+    };
+    const Kind kinds[] = {
+        {GetSavePath(), "Nothing is saved in this run, so that the save file at ", "Failed to write the game save file",
+         [&] { LoadWithoutLogs(); },
+         [] {
+             SaveData::AddCoins(1);
+             DeleteProgress();
+         }},
+        {Files::InDataFolder("Preferences.json"), "No preference is saved in this run, so that the file at ",
+         "Could not save the preferences", [] { Preferences::HasKey("Pic"); },
+         [] {
+             Preferences::SetString("Pic", "photo");
+             Preferences::Save();
+         }},
+        {Files::InDataFolder("Notifications.json"), "No reminder is stored in this run, so that the schedule at ",
+         "could not be stored",
+         [this] {
+             platform::Notifications::RequestPermission(39, false, [](platform::Notifications::Permission) {});
+             Step(2);
+             Choose("Allow");
+         },
+         [this] {
+             platform::Notifications::Schedule({.id = "notification-default", .intervalSeconds = 60}, [](auto&) {});
+             platform::Notifications::CancelAll();
+             Step(2);
+         }},
+        {Files::InDataFolder("ConsentAnswer.txt"), "No consent answer is stored in this run, so that the file at ",
+         "could not be stored", [] { PerRun<platform::ConsentStandIn>().TcString(); },
+         [this] {
+             PerRun<platform::ConsentStandIn>().ForceShow();
+             RunFor(0.2);
+             Choose("Accept");
+         }},
+        {Files::InDataFolder("CampaignsData.json"), "No campaign is cached in this run, so that the cache at ",
+         "Failed to save campaigns",
+         [] {
+             VTSettingsHelper::_campaigns() = {{7, "Game 7", "https://store.example/7", "ftp://example/a.mp4"}};
+         },
+         // Its one write at launch, after the read.
+         [] { Object::Create("Vantorra").Add<VT_DoveduRuv>().Initialize(); }},
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.file);
+        Restart();
+        ASSERT_FALSE(Files::Write(kind.file, "kept"));
+        Files::FailReadsOf(kind.file);
+        Files::FailSetAsidesOf(kind.file);
+        kind.read();
+        kind.write();
+        Files::FailReadsOf(std::nullopt);
+        EXPECT_EQ(Files::Read(kind.file), "kept");
+        EXPECT_EQ(ErrorsLogged(kind.said + kind.file.string()), 1);
+        EXPECT_EQ(ErrorsLogged(kind.unsaid), 0);
         Files::FailSetAsidesOf(std::nullopt);
     }
 }
