@@ -311,8 +311,10 @@ int MoveWithoutReplacing(WriteFolder& folder, const char* from, const char* to) 
     return failed;
 }
 
-// Removes the oldest plain files among the copies, beyond the few that are kept.
-void Prune(int folder, const std::vector<Copy>& copies) {
+// Removes the oldest plain files among the copies, beyond the few that are kept. What stood where the program keeps a
+// folder of its own is someone else's, and is never removed: only someone who puts another there adds a copy.
+void Prune(int folder, const std::vector<Copy>& copies, AsideKind kind) {
+    if (kind == AsideKind::Foreign) return;
     int files = 0;
     for (const Copy& copy : copies) {
         if (copy.isFile && ++files > kCopiesKept) unlinkat(folder, copy.name.c_str(), 0);
@@ -321,8 +323,8 @@ void Prune(int folder, const std::vector<Copy>& copies) {
 
 // Moves the copies that are kept down to the lowest numbers that nothing bears, oldest first, so that their order
 // stays and there is room above them again. Only names that stand up to the top of the range call for it.
-std::error_code Renumber(WriteFolder& folder, const std::string& stem, std::vector<Copy>& copies) {
-    Prune(folder.Handle(), copies);
+std::error_code Renumber(WriteFolder& folder, const std::string& stem, AsideKind kind, std::vector<Copy>& copies) {
+    Prune(folder.Handle(), copies, kind);
     if (const std::error_code error = ListCopies(folder, stem, copies)) return error;
     std::set<std::uint64_t> borne;
     for (const Copy& copy : copies) borne.insert(copy.number);
@@ -351,7 +353,7 @@ Aside MoveAside(WriteFolder& folder, const std::string& name, AsideKind kind) {
         if (const std::error_code error = ListCopies(folder, stem, copies)) return {.error = error};
         const std::optional<std::uint64_t> number = NextNumber(copies);
         if (!number) {
-            if (const std::error_code error = Renumber(folder, stem, copies)) return {.error = error};
+            if (const std::error_code error = Renumber(folder, stem, kind, copies)) return {.error = error};
             continue;
         }
         const std::string kept = CopyName(stem, *number);
@@ -359,7 +361,7 @@ Aside MoveAside(WriteFolder& folder, const std::string& name, AsideKind kind) {
         // Someone else took the number first.
         if (failed == EEXIST) continue;
         if (failed != 0) return {.error = {failed, std::generic_category()}};
-        if (!ListCopies(folder, stem, copies)) Prune(folder.Handle(), copies);
+        if (!ListCopies(folder, stem, copies)) Prune(folder.Handle(), copies, kind);
         return {.keptAs = kept};
     }
     return {.error = std::make_error_code(std::errc::file_exists)};

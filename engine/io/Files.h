@@ -61,10 +61,10 @@ constexpr int kCopiesKept = 3;
 // Moves a file out of the way, unread, under a name of its kind beside it that nothing uses yet, so that it is kept
 // and never replaces anything. The names are NAME.unreadable, NAME.damaged, NAME.converted, NAME.superseded or
 // NAME.foreign, then the same with -2, -3 and so on up to the top of 64 bits, the highest the newest. Only the newest
-// kCopiesKept plain files of one file and kind are kept, newest by that number, not by the time of the file, which a
-// restore or a touch sets. A new copy takes the lowest number above them that nothing bears; where names stand up to
-// the top of the range, the copies that are kept first move down to the lowest free numbers, in their order. A name
-// beyond the range, or that is no number, is no copy's.
+// kCopiesKept plain files of one file and kind are kept (of the foreign kind, every one), newest by that number, not by
+// the time of the file, which a restore or a touch sets. A new copy takes the lowest number above them that nothing
+// bears; where names stand up to the top of the range, the copies that are kept first move down to the lowest free
+// numbers, in their order. A name beyond the range, or that is no number, is no copy's.
 //
 // A file that could not be set aside is kept as it stands for the rest of the run: every Write and Delete of it is
 // refused with Kept() while that very file stands at its name (IsKept), so that nothing the game writes replaces what

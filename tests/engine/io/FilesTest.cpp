@@ -243,6 +243,19 @@ TEST_F(SharedDataFolder, WhatStandsAtTheDraftsNameAndIsNotTheGamesOwnFolderIsSet
         EXPECT_TRUE(ElsewhereIsUntouched());
     }
 
+    // Each is someone else's, and none is removed to make room for another.
+    Relaunch();
+    for (int each = 1; each <= Files::kCopiesKept + 1; ++each) {
+        std::filesystem::remove_all(drafts);
+        std::ofstream(drafts) << "theirs";
+        EXPECT_FALSE(Files::Write(Files::InDataFolder("SaveData.sav"), "saved"));
+    }
+    EXPECT_EQ(std::ranges::count_if(std::filesystem::directory_iterator(dataFolder.Path()),
+                                    [](const auto& entry) {
+                                        return entry.path().filename().string().starts_with(".unfinished-writes.");
+                                    }),
+              Files::kCopiesKept + 1);
+
     // Where it cannot be set aside, every write is refused, and says why.
     Relaunch();
     std::filesystem::remove_all(drafts);
