@@ -61,6 +61,8 @@ std::error_code FileDraft::Commit() {
     // The content must be on the disk before the name is, or a power cut could leave an empty file.
     Attempt(WriteStep::Sync, [this] { return fsync(descriptor) == 0; });
     Attempt(WriteStep::Close, [this] { return close(std::exchange(descriptor, -1)) == 0; });
+    // Looked at last, so that it is the file that the rename would replace.
+    if (!error && folder.Holds(name)) error = Files::Kept();
     Attempt(WriteStep::Rename, [this] {
         const bool renamed = folder.Place(temporary, name);
         if (renamed) temporary.clear();

@@ -10,7 +10,8 @@
 
 // The next content of a file, gathered piece by piece in a temporary file beside it. Until Commit the file itself is
 // untouched, and a draft that is dropped leaves nothing behind. No write goes through a link (see WriteFolder), and
-// drafts of one file, in this run or another, never share their temporary file.
+// drafts of one file, in this run or another, never share their temporary file. A file that this run keeps as it
+// stands (Files::SetAside) is never replaced.
 class FileDraft {
 public:
     // Creates the file's folders.

@@ -9,8 +9,11 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <climits>
 #include <cstdint>
+#include <limits>
 #include <memory>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -29,6 +32,7 @@ constexpr int kPlaceholderFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_C
 struct BadDisk {
     std::optional<std::filesystem::path> unreadableFile, unremovableFile, unmovableFile;
     Lacking lacking;
+    bool cutShort = false;
 };
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
@@ -64,6 +68,14 @@ std::error_code NotAFileError(std::filesystem::file_type type) {
         default: return {static_cast<int>(NotAFile::Other), category};
     }
 }
+
+class KeptCategory : public std::error_category {
+public:
+    const char* name() const noexcept override { return "kept"; }
+    std::string message(int) const override {
+        return "It is kept as it stands for the rest of the run, as it could be neither read nor set aside";
+    }
+};
 
 std::filesystem::file_type TypeOf(mode_t mode) {
     using enum std::filesystem::file_type;
@@ -103,8 +115,19 @@ Reading ReadOpened(int descriptor, std::size_t largest) {
     }
 }
 
-// Of taking the next number for a copy, should someone else take each one first.
+// Of taking a number for a copy, should someone else take each one first.
 constexpr int kAsideAttempts = 16;
+// Of a note: the path of one placeholder below the data folder.
+constexpr std::size_t kLargestNote = PATH_MAX;
+
+bool WriteAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t count = write(descriptor, bytes.data(), bytes.size());
+        if (count < 0 && errno != EINTR) return false;
+        if (count > 0) bytes.remove_prefix(count);
+    }
+    return true;
+}
 
 std::string_view KindName(AsideKind kind) {
     switch (kind) {
@@ -112,6 +135,7 @@ std::string_view KindName(AsideKind kind) {
         case AsideKind::Damaged: return "damaged";
         case AsideKind::Converted: return "converted";
         case AsideKind::Superseded: return "superseded";
+        case AsideKind::Foreign: return "foreign";
     }
     return "unreadable";
 }
@@ -129,24 +153,58 @@ std::optional<std::uint64_t> CopyNumber(std::string_view name, std::string_view 
     name.remove_prefix(stem.size());
     if (name.empty()) return 1;
     if (name.size() < 2 || name[0] != '-' || name[1] == '0') return std::nullopt;
-    std::uint32_t number = 0;
+    // The width that names are made in, so that every name the program makes is read back.
+    std::uint64_t number = 0;
     const char* last = name.data() + name.size();
     const auto [end, error] = std::from_chars(name.data() + 1, last, number);
     if (error != std::errc() || end != last || number < 2) return std::nullopt;
     return number;
 }
 
+// A note names a placeholder by its path below the data folder. Only a plain file of this user is read as one.
+std::optional<std::filesystem::path> ReadNote(int drafts, const char* name) {
+    const Descriptor note(openat(drafts, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat status {};
+    if (note.value < 0 || fstat(note.value, &status) != 0) return std::nullopt;
+    if (!S_ISREG(status.st_mode) || status.st_uid != geteuid()) return std::nullopt;
+    const Reading reading = ReadOpened(note.value, kLargestNote);
+    if (!reading.content || reading.content->empty()) return std::nullopt;
+    return std::filesystem::path(*reading.content);
+}
+
+// The names in the folder that a note names as placeholders: of a set-aside under way, or of one that was cut short.
+std::set<std::string> NotedPlaceholders(WriteFolder& folder) {
+    std::set<std::string> names;
+    if (!folder.Below() || folder.Drafts() < 0) return names;
+    const int listed = openat(folder.Drafts(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listed < 0) return names;
+    const std::unique_ptr<DIR, int (*)(DIR*)> listing(fdopendir(listed), closedir);
+    if (!listing) {
+        close(listed);
+        return names;
+    }
+    while (const dirent* entry = readdir(listing.get())) {
+        if (!WriteFolder::IsTemporaryName(entry->d_name, WriteFolder::kNoteEnd)) continue;
+        const std::optional<std::filesystem::path> named = ReadNote(folder.Drafts(), entry->d_name);
+        if (named && (*folder.Below() / named->filename()).lexically_normal() == named->lexically_normal()) {
+            names.insert(named->filename().string());
+        }
+    }
+    return names;
+}
+
 struct Copy {
     std::string name;
     std::uint64_t number;
-    bool isFile;  // A plain file, and no link, folder or anything else that may bear the name.
+    bool isFile;  // A plain file, and no link, folder, placeholder or anything else that may bear the name.
 };
 
-// The copies of one file and kind in the folder, newest first.
-std::error_code ListCopies(int folder, std::string_view stem, std::vector<Copy>& copies) {
+// The copies of one file and kind in the folder, newest first, with whatever else bears a copy's name.
+std::error_code ListCopies(WriteFolder& folder, std::string_view stem, std::vector<Copy>& copies) {
     copies.clear();
+    const std::set<std::string> placeholders = NotedPlaceholders(folder);
     // Opened anew, as a copy of the handle would share its place in the listing with every other copy.
-    const int listed = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int listed = openat(folder.Handle(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (listed < 0) return LastError();
     const std::unique_ptr<DIR, int (*)(DIR*)> listing(fdopendir(listed), closedir);
     if (!listing) {
@@ -158,33 +216,67 @@ std::error_code ListCopies(int folder, std::string_view stem, std::vector<Copy>&
         const std::optional<std::uint64_t> number = CopyNumber(entry->d_name, stem);
         if (!number) continue;
         struct stat found {};
-        const bool isFile = fstatat(folder, entry->d_name, &found, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(found.st_mode);
+        const bool isFile = fstatat(folder.Handle(), entry->d_name, &found, AT_SYMLINK_NOFOLLOW) == 0 &&
+                            S_ISREG(found.st_mode) && !(found.st_size == 0 && placeholders.contains(entry->d_name));
         copies.push_back({.name = entry->d_name, .number = *number, .isFile = isFile});
     }
     std::ranges::sort(copies, std::ranges::greater(), &Copy::number);
     return {};
 }
 
+// The lowest number above every copy that nothing bears, or nothing where each one up to the top of the range is
+// borne.
+std::optional<std::uint64_t> NextNumber(const std::vector<Copy>& copies) {
+    constexpr std::uint64_t kTop = std::numeric_limits<std::uint64_t>::max();
+    const auto newest = std::ranges::find_if(copies, &Copy::isFile);
+    if (newest != copies.end() && newest->number == kTop) return std::nullopt;
+    std::uint64_t number = newest == copies.end() ? 1 : newest->number + 1;
+    // Upwards through what bears a number, as the copies come newest first.
+    for (auto borne = copies.rbegin(); borne != copies.rend() && borne->number <= number; ++borne) {
+        if (borne->number < number) continue;
+        if (number == kTop) return std::nullopt;
+        ++number;
+    }
+    return number;
+}
+
+// Names the placeholder that is about to take `name` in the folder, in a note in the drafts folder that is on the disk
+// before the placeholder is, so that one that a cut-short run leaves is known for what it is. Gives the note's name, or
+// nothing where none can be made, as outside the data folder.
+std::optional<std::string> NotePlaceholder(WriteFolder& folder, const std::string& name) {
+    if (!folder.Below() || folder.Drafts() < 0) return std::nullopt;
+    std::string note;
+    const Descriptor written(folder.CreateUnique(name, note, WriteFolder::kNoteEnd));
+    if (written.value < 0) return std::nullopt;
+    const std::string named = (*folder.Below() / name).lexically_normal().string();
+    if (!WriteAll(written.value, named) || fsync(written.value) != 0 || fsync(folder.Drafts()) != 0) {
+        folder.Discard(note);
+        return std::nullopt;
+    }
+    return note;
+}
+
 // Moves `from` to `to` inside the folder, never over anything that is there. Gives 0, or the errno.
-int MoveWithoutReplacing(int folder, const char* from, const char* to) {
+int MoveWithoutReplacing(WriteFolder& folder, const char* from, const char* to) {
+    const int handle = folder.Handle();
     const Lacking lacking = PerRun<BadDisk>().lacking;
     if (!lacking.noReplaceRename) {
-        if (renameat2(folder, from, folder, to, RENAME_NOREPLACE) == 0) return 0;
+        if (renameat2(handle, from, handle, to, RENAME_NOREPLACE) == 0) return 0;
         // EINVAL is what a file system that lacks it answers.
         if (errno != EINVAL && errno != ENOSYS) return errno;
     }
     struct stat moving {};
-    if (fstatat(folder, from, &moving, AT_SYMLINK_NOFOLLOW) != 0) return errno;
+    if (fstatat(handle, from, &moving, AT_SYMLINK_NOFOLLOW) != 0) return errno;
     const bool isFolder = S_ISDIR(moving.st_mode);
 
     // A second name, then the first goes: a link is never made over a name that is taken. A link in the file's place
     // is linked itself, not what it leads to.
     if (!isFolder) {
-        const int linked = lacking.hardLinks ? EPERM : linkat(folder, from, folder, to, 0) == 0 ? 0 : errno;
+        const int linked = lacking.hardLinks ? EPERM : linkat(handle, from, handle, to, 0) == 0 ? 0 : errno;
         if (linked == 0) {
-            if (unlinkat(folder, from, 0) == 0) return 0;
+            if (unlinkat(handle, from, 0) == 0) return 0;
             const int failed = errno;
-            unlinkat(folder, to, 0);  // The second name alone: the file stays where it was.
+            unlinkat(handle, to, 0);  // The second name alone: the file stays where it was.
             return failed;
         }
         // EPERM is also the answer where only the file's owner may link it.
@@ -192,22 +284,40 @@ int MoveWithoutReplacing(int folder, const char* from, const char* to) {
     }
 
     // Without hard links, the name is taken first by a placeholder of our own, which is all the rename may replace:
-    // an empty file in a file's place, an empty folder in a folder's.
+    // an empty file in a file's place, an empty folder in a folder's. Its note comes first and goes last. Where no note
+    // can be made, as where the drafts folder is what is being set aside, the move goes on without one.
+    const std::optional<std::string> note = NotePlaceholder(folder, to);
     if (isFolder) {
-        if (mkdirat(folder, to, 0700) != 0) return errno;
+        if (mkdirat(handle, to, 0700) != 0) {
+            const int failed = errno;
+            if (note) folder.Discard(*note);
+            return failed;
+        }
     } else {
-        const int placeholder = openat(folder, to, kPlaceholderFlags, 0600);
-        if (placeholder < 0) return errno;
+        const int placeholder = openat(handle, to, kPlaceholderFlags, 0600);
+        if (placeholder < 0) {
+            const int failed = errno;
+            if (note) folder.Discard(*note);
+            return failed;
+        }
         close(placeholder);
     }
-    if (renameat(folder, from, folder, to) == 0) return 0;
-    const int failed = errno;
-    unlinkat(folder, to, isFolder ? AT_REMOVEDIR : 0);
+    if (PerRun<BadDisk>().cutShort) return EINTR;
+    int failed = 0;
+    if (renameat(handle, from, handle, to) != 0) {
+        failed = errno;
+        unlinkat(handle, to, isFolder ? AT_REMOVEDIR : 0);
+    }
+    // The rename is on the disk before the note goes, or a power cut could leave an empty file that no note names.
+    fsync(handle);
+    if (note) folder.Discard(*note);
     return failed;
 }
 
-// Removes the oldest plain files among the copies, beyond the few that are kept.
-void Prune(int folder, const std::vector<Copy>& copies) {
+// Removes the oldest plain files among the copies, beyond the few that are kept. What stood where the program keeps a
+// folder of its own is someone else's, and is never removed: only someone who puts another there adds a copy.
+void Prune(int folder, const std::vector<Copy>& copies, AsideKind kind) {
+    if (kind == AsideKind::Foreign) return;
     int files = 0;
     for (const Copy& copy : copies) {
         if (copy.isFile && ++files > kCopiesKept) unlinkat(folder, copy.name.c_str(), 0);
@@ -244,6 +354,74 @@ Reading ReadAll(const Opened& source, std::size_t largest) {
         return {.error = std::make_error_code(std::errc::file_too_large)};
     }
     return ReadOpened(source.Descriptor(), largest);
+}
+
+// Moves the copies that are kept down to the lowest numbers that nothing bears, oldest first, so that their order
+// stays and there is room above them again. Only names that stand up to the top of the range call for it.
+std::error_code Renumber(WriteFolder& folder, const std::string& stem, AsideKind kind, std::vector<Copy>& copies) {
+    Prune(folder.Handle(), copies, kind);
+    if (const std::error_code error = ListCopies(folder, stem, copies)) return error;
+    std::set<std::uint64_t> borne;
+    for (const Copy& copy : copies) borne.insert(copy.number);
+    std::uint64_t lowest = 1;
+    for (auto copy = copies.rbegin(); copy != copies.rend(); ++copy) {
+        if (!copy->isFile) continue;
+        while (borne.contains(lowest)) ++lowest;
+        if (lowest > copy->number) continue;
+        const std::string to = CopyName(stem, lowest);
+        // Someone else took the number first: the set-aside looks again.
+        if (const int failed = MoveWithoutReplacing(folder, copy->name.c_str(), to.c_str()); failed == EEXIST) {
+            return {};
+        } else if (failed != 0) {
+            return {failed, std::generic_category()};
+        }
+        borne.insert(lowest);
+    }
+    return {};
+}
+
+// Gives the name of the copy that the file became.
+Aside MoveAside(WriteFolder& folder, const std::string& name, AsideKind kind) {
+    const std::string stem = fmt::format("{}.{}", name, KindName(kind));
+    std::vector<Copy> copies;
+    for (int attempt = 0; attempt < kAsideAttempts; ++attempt) {
+        if (const std::error_code error = ListCopies(folder, stem, copies)) return {.error = error};
+        const std::optional<std::uint64_t> number = NextNumber(copies);
+        if (!number) {
+            if (const std::error_code error = Renumber(folder, stem, kind, copies)) return {.error = error};
+            continue;
+        }
+        const std::string kept = CopyName(stem, *number);
+        const int failed = MoveWithoutReplacing(folder, name.c_str(), kept.c_str());
+        // Someone else took the number first.
+        if (failed == EEXIST) continue;
+        if (failed != 0) return {.error = {failed, std::generic_category()}};
+        if (!ListCopies(folder, stem, copies)) Prune(folder.Handle(), copies, kind);
+        return {.keptAs = kept};
+    }
+    return {.error = std::make_error_code(std::errc::file_exists)};
+}
+
+// Removes what a note names only while it is still an empty plain file of this user with no other name, or an empty
+// folder of this user: whatever else has come to bear the name since stays. No link on the way is followed.
+void RemovePlaceholder(int data, const std::filesystem::path& placeholder) {
+    if (placeholder.is_absolute() || !placeholder.has_filename()) return;
+    Descriptor folder(fcntl(data, F_DUPFD_CLOEXEC, 0));
+    for (const std::filesystem::path& step : placeholder.parent_path()) {
+        if (step == "." || step.empty()) continue;
+        if (step == ".." || folder.value < 0) return;
+        const int next = openat(folder.value, step.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        close(std::exchange(folder.value, next));
+    }
+    const std::string name = placeholder.filename().string();
+    struct stat found {};
+    if (folder.value < 0 || name == "." || name == ".." ||
+        fstatat(folder.value, name.c_str(), &found, AT_SYMLINK_NOFOLLOW) != 0 || found.st_uid != geteuid()) {
+        return;
+    }
+    if (S_ISREG(found.st_mode) && found.st_size == 0 && found.st_nlink == 1) unlinkat(folder.value, name.c_str(), 0);
+    // Only an empty folder is removed at all.
+    if (S_ISDIR(found.st_mode)) unlinkat(folder.value, name.c_str(), AT_REMOVEDIR);
 }
 
 }  // namespace
@@ -306,24 +484,18 @@ std::string Aside::Say() const {
 
 // Inside its folder's handle, so that a linked folder cannot send it elsewhere.
 Aside SetAside(const std::filesystem::path& file, AsideKind kind) {
-    const WriteFolder folder(file.parent_path(), WriteFolder::Missing::Refuse);
+    WriteFolder folder(file.parent_path(), WriteFolder::Missing::Refuse);
     if (folder.Error()) return {.error = folder.Error()};
-    if (PerRun<BadDisk>().unmovableFile == file)
-        return {.error = std::make_error_code(std::errc::operation_not_permitted)};
-    const std::string name = file.filename().string(), stem = fmt::format("{}.{}", name, KindName(kind));
-    std::vector<Copy> copies;
-    if (const std::error_code error = ListCopies(folder.Handle(), stem, copies)) return {.error = error};
-    // Above every copy there is, whatever it is: a number is never taken twice while the copy is kept.
-    std::uint64_t number = copies.empty() ? 1 : copies.front().number + 1;
-    for (int attempt = 0; attempt < kAsideAttempts; ++attempt, ++number) {
-        const std::string kept = CopyName(stem, number);
-        const int failed = MoveWithoutReplacing(folder.Handle(), name.c_str(), kept.c_str());
-        if (failed == EEXIST) continue;
-        if (failed != 0) return {.error = {failed, std::generic_category()}};
-        if (!ListCopies(folder.Handle(), stem, copies)) Prune(folder.Handle(), copies);
-        return {.keptAs = file.parent_path() / kept};
+    const std::string name = file.filename().string();
+    Aside aside = PerRun<BadDisk>().unmovableFile == file
+                      ? Aside{.error = std::make_error_code(std::errc::operation_not_permitted)}
+                      : MoveAside(folder, name, kind);
+    if (aside.keptAs) {
+        aside.keptAs = file.parent_path() / *aside.keptAs;
+    } else {
+        folder.Hold(name);
     }
-    return {.error = std::make_error_code(std::errc::file_exists)};
+    return aside;
 }
 
 std::string SetAsideAndSay(const std::filesystem::path& file, AsideKind kind) { return SetAside(file, kind).Say(); }
@@ -332,23 +504,37 @@ void LackOnDisk(Lacking lacking) { PerRun<BadDisk>().lacking = lacking; }
 
 void FailSetAsidesOf(std::optional<std::filesystem::path> file) { PerRun<BadDisk>().unmovableFile = std::move(file); }
 
+void CutSetAsidesShort(bool cut) { PerRun<BadDisk>().cutShort = cut; }
+
+std::error_code Kept() {
+    static const KeptCategory category;
+    return {1, category};
+}
+
+bool IsKept(const std::filesystem::path& file) {
+    const WriteFolder folder(file.parent_path(), WriteFolder::Missing::Refuse);
+    return !folder.Error() && folder.Holds(file.filename().string());
+}
+
 // Never through a link below the data folder, which could lead to a file of the player's elsewhere.
 std::error_code Delete(const std::filesystem::path& file) {
     const WriteFolder folder(file.parent_path(), WriteFolder::Missing::Refuse);
     if (folder.Error())
         return folder.Error() == std::errc::no_such_file_or_directory ? std::error_code() : folder.Error();
     if (PerRun<BadDisk>().unremovableFile == file) return std::make_error_code(std::errc::operation_not_permitted);
+    if (folder.Holds(file.filename().string())) return Kept();
     if (unlinkat(folder.Handle(), file.filename().c_str(), 0) != 0 && errno != ENOENT) return LastError();
     return {};
 }
 
 void FailRemovalsOf(std::optional<std::filesystem::path> file) { PerRun<BadDisk>().unremovableFile = std::move(file); }
 
-// Only the program's own folder of drafts is looked into, never through a link: nothing else of the data folder, nor of
-// any folder below it, is ever a leftover, whatever its name.
+// Only the program's own folder of drafts is looked into, by the rule that writes go by, never through a link: nothing
+// else of the data folder, nor of any folder below it, is ever a leftover, whatever its name. A placeholder is removed
+// before its note, so that a sweep cut short leaves the note to the next one.
 void RemoveLeftovers(int folder) {
-    const Descriptor drafts(
-        openat(folder, std::string(WriteFolder::kDrafts).c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    std::error_code ignored;
+    const Descriptor drafts(WriteFolder::OpenDrafts(folder, WriteFolder::Opening::IfThere, ignored));
     if (drafts.value < 0) return;
     const int listed = dup(drafts.value);
     if (listed < 0) return;
@@ -360,6 +546,11 @@ void RemoveLeftovers(int folder) {
     std::vector<std::string> leftovers;
     while (const dirent* entry = readdir(listing.get())) {
         if (WriteFolder::IsTemporaryName(entry->d_name)) leftovers.emplace_back(entry->d_name);
+        if (!WriteFolder::IsTemporaryName(entry->d_name, WriteFolder::kNoteEnd)) continue;
+        if (const std::optional<std::filesystem::path> placeholder = ReadNote(drafts.value, entry->d_name)) {
+            RemovePlaceholder(folder, *placeholder);
+        }
+        leftovers.emplace_back(entry->d_name);
     }
     // Removing a link removes the link alone, and a folder is not removed at all.
     for (const std::string& name : leftovers) unlinkat(drafts.value, name.c_str(), 0);

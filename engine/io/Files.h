@@ -73,6 +73,7 @@ enum class AsideKind {
     Damaged,     // Was read, and holds nothing that can be taken.
     Converted,   // Was read, and what it held now lives in the file that took its place.
     Superseded,  // Was read, and a newer file was taken over it: kept, as it may hold what the player wants back.
+    Foreign,     // Stood where the program keeps a folder of its own, and was not that folder.
 };
 
 // Unreadable for a file that could not be read, Damaged for one that was.
@@ -89,9 +90,16 @@ struct Aside {
 // Of one file and kind: the oldest give way, and other names are never touched.
 constexpr int kCopiesKept = 3;
 // Moves a file out of the way, unread, under a name of its kind beside it that nothing uses yet, so that it is kept
-// and never replaces anything. The names are NAME.unreadable, NAME.damaged, NAME.converted or NAME.superseded, then
-// the same with -2, -3 and so on, the highest the newest. Only the newest kCopiesKept plain files of one file and kind
-// are kept, newest by that number, not by the time of the file, which a restore or a touch sets.
+// and never replaces anything. The names are NAME.unreadable, NAME.damaged, NAME.converted, NAME.superseded or
+// NAME.foreign, then the same with -2, -3 and so on up to the top of 64 bits, the highest the newest. Only the newest
+// kCopiesKept plain files of one file and kind are kept (of the foreign kind, every one), newest by that number, not by
+// the time of the file, which a restore or a touch sets. A new copy takes the lowest number above them that nothing
+// bears; where names stand up to the top of the range, the copies that are kept first move down to the lowest free
+// numbers, in their order. A name beyond the range, or that is no number, is no copy's.
+//
+// A file that could not be set aside is kept as it stands for the rest of the run: every Write and Delete of it is
+// refused with Kept() while that very file stands at its name (IsKept), so that nothing the game writes replaces what
+// it may yet hold. Another file at the name, or none, is not kept.
 Aside SetAside(const std::filesystem::path& file, AsideKind kind);
 // SetAside(...).Say().
 std::string SetAsideAndSay(const std::filesystem::path& file, AsideKind kind = AsideKind::Unreadable);
@@ -107,6 +115,14 @@ void LackOnDisk(Lacking lacking);
 // Makes every SetAside of that file in this run fail, as in a folder where nothing may be renamed, until it is called
 // with nothing.
 void FailSetAsidesOf(std::optional<std::filesystem::path> file);
+// Makes every SetAside of this run that must take a copy's name with a placeholder stop there, as a kill would, until
+// it is called with false: the placeholder stays, and the file where it was.
+void CutSetAsidesShort(bool cut);
+
+// What Write and Delete give for a file that is kept as it stands (see SetAside).
+std::error_code Kept();
+// Whether the file at the path is one that this run keeps as it stands.
+bool IsKept(const std::filesystem::path& file);
 // Gives the failure, if any. A file that is not there is no failure.
 std::error_code Delete(const std::filesystem::path& file);
 
@@ -114,10 +130,12 @@ std::error_code Delete(const std::filesystem::path& file);
 // called with nothing.
 void FailRemovalsOf(std::optional<std::filesystem::path> file);
 
-// Removes what writes that were cut short left in the data folder: the temporaries in the program's own folder for them
-// (WriteFolder::kDrafts), and nothing elsewhere. The data folder is the one held open, and no link in it is followed.
-// It needs no run, as it comes before anything else is written. Only a copy of the program that has the folder to
-// itself may do this, as the temporaries of another copy's writes are still in use.
+// Removes what writes and set-asides that were cut short left in the data folder: the temporaries in the program's own
+// folder for them (WriteFolder::kDrafts), and the placeholders that its notes there name, each only while it is still
+// the empty file or folder of this user that a set-aside made. Nothing else is removed, whatever its name. The data
+// folder is the one held open, and no link in it is followed. It needs no run, as it comes before anything else is
+// written. Only a copy of the program that has the folder to itself may do this, as the temporaries of another copy's
+// writes are still in use.
 void RemoveLeftovers(int folder);
 
 // Replaces the file in one step, creating its folders: whatever fails and whenever the power goes, the file holds its

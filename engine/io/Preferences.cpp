@@ -30,6 +30,10 @@ public:
         Log::Error("The preferences could not be read ({}), and were {}. They start empty.",
                    reading.error ? reading.error.message() : "they are damaged",
                    Files::SetAsideAndSay(file, Files::KindOf(reading)));
+        if (Files::IsKept(file)) {
+            Log::Error("No preference is saved in this run, so that the file at {} is not written over.",
+                       file.string());
+        }
     }
     ~Store() { Save(); }
 
@@ -59,9 +63,11 @@ public:
         if (values.erase(std::string(key)) > 0) MarkChanged();
     }
 
-    // Set keeps them to what their reader takes, and the writer holds to it all the same.
+    // Set keeps them to what their reader takes, and the writer holds to it all the same. A file that the run keeps as
+    // it stands is not written over, as the launch said.
     bool Save() {
         if (!changed) return true;
+        if (Files::IsKept(file)) return false;
         const std::error_code error = Files::Write(file, kKind, Json::Write(values));
         if (error) Log::Error("Could not save the preferences: {}", error.message());
         changed = static_cast<bool>(error);

@@ -57,8 +57,6 @@ struct Standing {
     bool conversionAwaitsSave = false;
     // The SHA-256 of the legacy file whose conversion awaits the save.
     std::string converting;
-    // A save file that could be neither read nor set aside is left as it is: what it holds may yet be mended.
-    bool saveFileIsLeft = false;
     // Read with the first legacy file that holds a record, and kept for the run.
     std::optional<Judgements> judgements;
     // The file lacks a judgement of this run, and is written again after each save until it has them all.
@@ -181,8 +179,9 @@ void SetAsideTheSave(const Files::Reading& save) {
     } else {
         kKitLog.Error("The damaged save file was {}. Starting again from the defaults.", aside.Say());
     }
-    if (aside.keptAs) return;
-    PerRun<Standing>().saveFileIsLeft = true;
+    // A save file that could be neither read nor set aside is kept as it stands for the run, by the file layer: what
+    // it holds may yet be mended.
+    if (aside.keptAs || !Files::IsKept(GetSavePath())) return;
     kKitLog.Error("Nothing is saved in this run, so that the save file at {} is not written over.",
                   GetSavePath().string());
 }
@@ -246,7 +245,7 @@ void FinishTheConversion() {
 
 void SaveProgress() {
     Standing& standing = PerRun<Standing>();
-    if (standing.saveFileIsLeft) return;
+    if (Files::IsKept(GetSavePath())) return;
     // A file that its reader would not take is refused: it would be set aside at the next launch, and the player
     // would start over.
     if (const std::error_code error = Files::Write(GetSavePath(), kSaveFile, Json::Write(SaveData::Instance()))) {
@@ -307,7 +306,7 @@ void LoadProgress() {
         // Recorded before the save is written, with what the save file held: a later launch then knows whether the
         // conversion landed, as a save cut short after its rename may have, and the player may have played on. A run
         // that leaves the save file as it is writes nothing, so the legacy file stays as it was, unjudged.
-        if (!standing.saveFileIsLeft) {
+        if (!Files::IsKept(GetSavePath())) {
             Remember(
                 {.Legacy = legacyDigest, .Converted = true, .SaveBefore = saveHoldsRecord ? SaveStanding(save) : ""});
         }
@@ -315,9 +314,8 @@ void LoadProgress() {
     SaveProgress();
 }
 
-void DeleteProgress() {
-    if (!PerRun<Standing>().saveFileIsLeft) Files::Delete(GetSavePath());
-}
+// A save file that the run keeps as it stands is not deleted either.
+void DeleteProgress() { Files::Delete(GetSavePath()); }
 
 std::u16string EncryptDecryptData(std::u16string text) {
     const auto key = static_cast<char16_t>(GetIntegerValue());

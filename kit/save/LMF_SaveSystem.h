@@ -22,7 +22,7 @@ constexpr std::size_t kLargestJudgementsFile = 4 << 10;
 
 // A failure is logged, and leaves the previous file whole, as does a record that the reader of a save file would not
 // take: one too large, or with more values than the reader takes. In a run that found a save file it could neither
-// read nor set aside, nothing is written: that file is left as it is.
+// read nor set aside, nothing is written while that file stands at its name: it is left as it is.
 void SaveProgress();
 // A legacy file acts once, whatever is done to its time or to the folder. One whose content the game has not judged
 // before converts when there is no readable save file, or when it is the newer, as after an older copy of the game

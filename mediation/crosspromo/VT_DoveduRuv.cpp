@@ -149,6 +149,10 @@ void VT_DoveduRuv::LoadCache() {
     if (reading.error) {
         kCrossPromoLog.Error("The campaign cache cannot be read ({}), and was {}. Starting from the server's list.",
                              reading.error.message(), Files::SetAsideAndSay(_dataFilePath));
+        if (Files::IsKept(_dataFilePath)) {
+            kCrossPromoLog.Error("No campaign is cached in this run, so that the cache at {} is not written over.",
+                                 _dataFilePath.string());
+        }
     } else if (!Json::ReadInto(*reading.content, cached)) {
         kCrossPromoLog.Error("The campaign cache cannot be read (it is damaged). Starting from the server's list.");
     }
@@ -194,12 +198,13 @@ void VT_DoveduRuv::KeepWhatTheCacheHolds() {
     cache.resize(fits);
 }
 
-// A cache that its reader would not take is refused, and the file on disk stays as it was. The old copies go only
-// once the cache that no longer names them is on the disk, so that a run killed in between leaves nothing that the
-// cache names missing.
+// A cache that its reader would not take is refused, and the file on disk stays as it was, as it does when the run
+// keeps it as it stands, as the launch said. The old copies go only once the cache that no longer names them is on the
+// disk, so that a run killed in between leaves nothing that the cache names missing.
 void VT_DoveduRuv::Save() {
     const std::error_code error =
         Files::Write(_dataFilePath, kCacheFile, Json::Write(_campaigns, Json::Style::Indented));
+    if (error == Files::Kept()) return;
     if (error) return kCrossPromoLog.Error("Failed to save campaigns: {}", error.message());
     RemoveCopiesNamedNoMore();
 }

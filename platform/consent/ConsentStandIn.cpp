@@ -23,14 +23,20 @@ void ConsentStandIn::Start(const std::string&, bool) { LoadForm(false); }
 
 void ConsentStandIn::ForceShow() { LoadForm(true); }
 
-// Anything but one of the two answers is damage, and counts as no answer, so that the form asks again.
+// Anything but one of the two answers is damage, and counts as no answer, so that the form asks again. A file that the
+// run keeps as it stands, as it could be neither read nor set aside, has been said once.
 std::optional<std::string> ConsentStandIn::TcString() const {
     const Files::Reading reading = Files::ReadWhole(AnswerFile(), kKind.largest);
     if (reading.IsAbsent()) return std::nullopt;
     if (reading.content == kAccepted || reading.content == kRefused) return reading.content;
+    if (Files::IsKept(AnswerFile())) return std::nullopt;
     Log::Error("The consent answer could not be read ({}), and was {}. The form will ask again.",
                reading.error ? reading.error.message() : "it is no answer",
                Files::SetAsideAndSay(AnswerFile(), Files::KindOf(reading)));
+    if (Files::IsKept(AnswerFile())) {
+        Log::Error("No consent answer is stored in this run, so that the file at {} is not written over.",
+                   AnswerFile().string());
+    }
     return std::nullopt;
 }
 
@@ -57,7 +63,8 @@ void ConsentStandIn::ShowForm() {
 
 void ConsentStandIn::OnAnswer(bool accepted) {
     const std::string answer(accepted ? kAccepted : kRefused);
-    if (const std::error_code failure = Files::Write(AnswerFile(), kKind, answer)) {
+    if (const std::error_code failure = Files::Write(AnswerFile(), kKind, answer);
+        failure && failure != Files::Kept()) {
         Log::Error("The consent answer could not be stored: {}", failure.message());
     }
     iabVendorConsentReceived.Raise(gdprApplies);

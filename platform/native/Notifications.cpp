@@ -35,6 +35,9 @@ Record Load() {
     Log::Error("The reminder schedule could not be read ({}), and was {}. It starts empty.",
                reading.error ? reading.error.message() : "it is damaged",
                Files::SetAsideAndSay(file, Files::KindOf(reading)));
+    if (Files::IsKept(file)) {
+        Log::Error("No reminder is stored in this run, so that the schedule at {} is not written over.", file.string());
+    }
     return {};
 }
 
@@ -43,6 +46,9 @@ struct Stored {
 };
 
 Record& Current() { return PerRun<Stored>().record; }
+
+// A file that the run keeps as it stands is not written, as the launch said once.
+bool IsKept() { return Files::IsKept(Files::InDataFolder(kFileName)); }
 
 // Gives the failure's text, if any. A schedule that the next launch could not read is not written, and the file keeps
 // what it held.
@@ -66,7 +72,7 @@ void RequestPermission(int options, bool prePermissionPrompt, std::function<void
             Current().permission = permission;
             Current().options = options;
             // The answer still holds for this run, and the next asks again.
-            if (const std::optional<std::string> failure = Save()) {
+            if (const std::optional<std::string> failure = Save(); failure && !IsKept()) {
                 Log::Error("The answer to the notifications prompt could not be stored: {}", *failure);
             }
             onAnswer(permission);
@@ -94,7 +100,7 @@ void Schedule(Notification notification, std::function<void(const std::optional<
 
 void CancelAll() {
     if (std::exchange(Current().scheduled, {}).empty()) return;
-    if (const std::optional<std::string> failure = Save()) {
+    if (const std::optional<std::string> failure = Save(); failure && !IsKept()) {
         Log::Error("The cancelled reminders could not be taken off the stored schedule: {}", *failure);
     }
 }

@@ -1,15 +1,22 @@
 #include <chrono>
 #include <climits>
+#include <fstream>
 #include <functional>
 #include <set>
 
 #include <fmt/format.h>
 
+#include "engine/core/PerRun.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/io/Files.h"
+#include "engine/io/Preferences.h"
 #include "engine/io/Sha256.h"
 #include "kit/save/LMF_SaveSystem.h"
 #include "kit/save/Wtf8.h"
+#include "mediation/crosspromo/VT_DoveduRuv.h"
+#include "mediation/services/VTSettingsHelper.h"
+#include "platform/consent/ConsentStandIn.h"
+#include "platform/native/Notifications.h"
 #include "shared/SharedUtils.h"
 #include "tests/kit/KitTest.h"
 #include "tests/support/Rubbish.h"
@@ -256,8 +263,9 @@ protected:
         std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() + fromNow);
     }
 
+    // As an older copy of the game writes it, past the file layer, which keeps a legacy file that stays for the run.
     static void WriteLegacyFile(const char* text, std::chrono::minutes fromNow) {
-        ASSERT_FALSE(Files::Write(GetLegacySavePath(), text));
+        std::ofstream(GetLegacySavePath(), std::ios::trunc) << text;
         Date(GetLegacySavePath(), fromNow);
     }
 
@@ -444,6 +452,71 @@ std::size_t BytesOfASave() {
     return Wtf8::Encode(EncryptDecryptData(Wtf8::Decode(Json::Write(SaveData::Instance())).value())).size();
 }
 
+// Every file that the game keeps. Where one could be neither read nor set aside, as in a folder where nothing may be
+// renamed, the launch says once that nothing of its kind is saved in the run, and nothing the run does writes over it.
+TEST_F(BadFiles, AFileThatCanBeNeitherReadNorSetAsideIsNeverWrittenOverInTheRun) {
+    using namespace TamselGames::Vantorra;
+    struct Kind {
+        std::filesystem::path file;
+        std::string said, unsaid;  // Said once, and what a write that is refused never says.
+        std::function<void()> read, write;
+    };
+    const Kind kinds[] = {
+        {GetSavePath(), "Nothing is saved in this run, so that the save file at ", "Failed to write the game save file",
+         [&] { LoadWithoutLogs(); },
+         [] {
+             SaveData::AddCoins(1);
+             DeleteProgress();
+         }},
+        {Files::InDataFolder("Preferences.json"), "No preference is saved in this run, so that the file at ",
+         "Could not save the preferences", [] { Preferences::HasKey("Pic"); },
+         [] {
+             Preferences::SetString("Pic", "photo");
+             Preferences::Save();
+         }},
+        {Files::InDataFolder("Notifications.json"), "No reminder is stored in this run, so that the schedule at ",
+         "could not be stored",
+         [this] {
+             platform::Notifications::RequestPermission(39, false, [](platform::Notifications::Permission) {});
+             Step(2);
+             Choose("Allow");
+         },
+         [this] {
+             platform::Notifications::Schedule({.id = "notification-default", .intervalSeconds = 60}, [](auto&) {});
+             platform::Notifications::CancelAll();
+             Step(2);
+         }},
+        {Files::InDataFolder("ConsentAnswer.txt"), "No consent answer is stored in this run, so that the file at ",
+         "could not be stored", [] { PerRun<platform::ConsentStandIn>().TcString(); },
+         [this] {
+             PerRun<platform::ConsentStandIn>().ForceShow();
+             RunFor(0.2);
+             Choose("Accept");
+         }},
+        {Files::InDataFolder("CampaignsData.json"), "No campaign is cached in this run, so that the cache at ",
+         "Failed to save campaigns",
+         [] {
+             VTSettingsHelper::_campaigns() = {{7, "Game 7", "https://store.example/7", "ftp://example/a.mp4"}};
+         },
+         // Its one write at launch, after the read.
+         [] { Object::Create("Vantorra").Add<VT_DoveduRuv>().Initialize(); }},
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.file);
+        Restart();
+        ASSERT_FALSE(Files::Write(kind.file, "kept"));
+        Files::FailReadsOf(kind.file);
+        Files::FailSetAsidesOf(kind.file);
+        kind.read();
+        kind.write();
+        Files::FailReadsOf(std::nullopt);
+        EXPECT_EQ(Files::Read(kind.file), "kept");
+        EXPECT_EQ(ErrorsLogged(kind.said + kind.file.string()), 1);
+        EXPECT_EQ(ErrorsLogged(kind.unsaid), 0);
+        Files::FailSetAsidesOf(std::nullopt);
+    }
+}
+
 // At each bound of the save file's reader, just inside and just beyond: a record inside is read back at the next
 // launch, and one beyond is not written, so that the file keeps the last one inside. The record's shape fixes its
 // depth, far inside the reader's bound.
@@ -510,9 +583,9 @@ TEST_F(BadFiles, ALegacyFileThatNoSaveFileCouldHoldIsKept) {
     EXPECT_EQ(SetAside(GetLegacySavePath(), ".damaged"), entries);
 }
 
-// At its first launch, a legacy file that an older copy of the game has written after the save wins. Equal times are
-// not newer, as a file system with coarse times gives two files written in one second. Either way it goes: converted,
-// it is removed; passed over, it is kept under a name of its own.
+// At its first launch, a legacy file that an older copy of the game has written after the save wins. Equal times
+// are not newer, as a file system with coarse times gives two files written in one second. Either way it goes:
+// converted, it is removed; passed over, it is kept under a name of its own.
 TEST_F(Save, ALegacyFileWinsWhenItIsNewerOrTheSaveHoldsNoRecord) {
     SaveData::AddCoins(5);
     const std::string good = Files::Read(GetSavePath()).value();

@@ -2,8 +2,11 @@
 
 #include <sys/stat.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <utility>
 
@@ -26,6 +29,9 @@
 namespace {
 
 using Storage = RunTest;
+
+// The user that owns nothing, to whom a test that runs as root may give a folder.
+constexpr uid_t kSomeoneElse = 65534;
 
 // What a write in progress holds in the program's own folder for its temporaries.
 std::ptrdiff_t UnfinishedWrites() {
@@ -180,12 +186,110 @@ TEST_F(SharedDataFolder, OnlyTheTemporariesOfTheProgramsOwnCutShortWritesAreSwep
     for (const auto& name : kept) EXPECT_EQ(Files::Read(Files::InDataFolder(name)), "kept") << name;
     EXPECT_EQ(Files::Read(Precious()), "mine");
 
-    // A folder of someone else's at the drafts' name is not looked into.
+    // A folder of someone else's at the drafts' name is not looked into, whether a link leads to it or it stands there.
     std::ofstream(elsewhere.Path() / "SaveData.sav.0123abcd.tmp") << "theirs";
     std::filesystem::remove_all(Files::InDataFolder(drafts));
     Plant(drafts, elsewhere.Path());
     Files::RemoveLeftovers(host->DataFolderHandle());
     EXPECT_EQ(Files::Read(elsewhere.Path() / "SaveData.sav.0123abcd.tmp"), "theirs");
+
+    std::filesystem::remove(Files::InDataFolder(drafts));
+    std::filesystem::create_directory(Files::InDataFolder(drafts));
+    std::ofstream(Files::InDataFolder(drafts / "SaveData.sav.0123abcd.tmp")) << "theirs";
+    // Only root may give a folder to another user.
+    if (chown(Files::InDataFolder(drafts).c_str(), kSomeoneElse, kSomeoneElse) == 0) {
+        Files::RemoveLeftovers(host->DataFolderHandle());
+        EXPECT_EQ(Files::Read(Files::InDataFolder(drafts / "SaveData.sav.0123abcd.tmp")), "theirs");
+    }
+}
+
+// The drafts folder is the program's own when it is a folder of this user that nobody else may enter: nobody else may
+// read its temporaries, nor swap them. Whatever else stands at its name is set aside as it is, and one of this user's
+// that is open to others, as earlier builds made it, is closed to them.
+TEST_F(SharedDataFolder, WhatStandsAtTheDraftsNameAndIsNotTheGamesOwnFolderIsSetAsideBeforeAWrite) {
+    const std::filesystem::path drafts = Files::InDataFolder(WriteFolder::kDrafts);
+    const std::filesystem::path foreign = drafts.string() + ".foreign";
+    struct Case {
+        const char* what;
+        std::function<bool()> plant;  // False where it cannot be planted.
+        std::string setAside;         // What the set-aside copy is, or "" for none.
+    };
+    const Case cases[] = {
+        {"a file", [&] { return static_cast<bool>(std::ofstream(drafts) << "theirs"); }, "theirs"},
+        {"a link", [&] { return Plant(WriteFolder::kDrafts, elsewhere.Path()), true; },
+         "link to " + elsewhere.Path().string()},
+        {"another user's folder",
+         [&] {
+             std::filesystem::create_directory(drafts);
+             std::ofstream(drafts / "theirs") << "theirs";
+             return chown(drafts.c_str(), kSomeoneElse, kSomeoneElse) == 0;
+         },
+         "folder holding theirs"},
+        {"a folder of ours open to others",
+         [&] {
+             std::filesystem::create_directory(drafts);
+             return chmod(drafts.c_str(), 0777) == 0;
+         },
+         ""},
+        {"nothing, under a umask that takes nothing away", [&] { return umask(0), true; }, ""},
+    };
+    const mode_t usual = umask(0);
+    umask(usual);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Relaunch();
+        std::filesystem::remove_all(drafts);
+        std::filesystem::remove_all(foreign);
+        if (!each.plant()) continue;
+        const std::error_code error = Files::Write(Files::InDataFolder("SaveData.sav"), "saved");
+        umask(usual);
+        EXPECT_FALSE(error) << error.message();
+        EXPECT_EQ(Files::Read(Files::InDataFolder("SaveData.sav")), "saved");
+        struct stat made {};
+        ASSERT_EQ(lstat(drafts.c_str(), &made), 0);
+        EXPECT_TRUE(S_ISDIR(made.st_mode));
+        EXPECT_EQ(made.st_uid, geteuid());
+        EXPECT_EQ(made.st_mode & 07777, 0700u);
+        EXPECT_EQ(UnfinishedWrites(), 0);
+        const std::string setAside = std::filesystem::is_symlink(foreign)
+                                         ? "link to " + std::filesystem::read_symlink(foreign).string()
+                                     : std::filesystem::is_directory(foreign) ? "folder holding theirs"
+                                                                              : Files::Read(foreign).value_or("");
+        EXPECT_EQ(setAside, each.setAside);
+        EXPECT_EQ(TimesLogged(fmt::format("What stood at {} was not the game's own folder for unfinished writes, and "
+                                          "was set aside as {}.",
+                                          drafts.string(), foreign.string())),
+                  each.setAside.empty() ? 0 : 1);
+        if (each.setAside.starts_with("folder")) {
+            EXPECT_EQ(Files::Read(foreign / "theirs"), "theirs");
+        }
+        EXPECT_TRUE(ElsewhereIsUntouched());
+    }
+
+    // Each is someone else's, and none is removed to make room for another.
+    Relaunch();
+    for (int each = 1; each <= Files::kCopiesKept + 1; ++each) {
+        std::filesystem::remove_all(drafts);
+        std::ofstream(drafts) << "theirs";
+        EXPECT_FALSE(Files::Write(Files::InDataFolder("SaveData.sav"), "saved"));
+    }
+    EXPECT_EQ(std::ranges::count_if(std::filesystem::directory_iterator(dataFolder.Path()),
+                                    [](const auto& entry) {
+                                        return entry.path().filename().string().starts_with(".unfinished-writes.");
+                                    }),
+              Files::kCopiesKept + 1);
+
+    // Where it cannot be set aside, every write is refused, and says why.
+    Relaunch();
+    std::filesystem::remove_all(drafts);
+    std::ofstream(drafts) << "theirs";
+    Files::FailSetAsidesOf(drafts);
+    const std::error_code refused = Files::Write(Files::InDataFolder("SaveData.sav"), "saved again");
+    EXPECT_EQ(refused.message(),
+              "What stands at .unfinished-writes in the data folder is not the game's own folder for unfinished "
+              "writes, and could not be set aside");
+    EXPECT_EQ(Files::Read(drafts), "theirs");
+    EXPECT_EQ(Files::Read(Files::InDataFolder("SaveData.sav")), "saved");
 }
 
 // The player starts afresh by removing the data folder, and another copy of the game may then start on a new one at the
@@ -604,6 +708,109 @@ TEST_P(SettingAside, AFolderOrALinkInTheFilesPlaceIsSetAsideAsItIs) {
     EXPECT_EQ(Files::SetAside(Save(), Files::AsideKind::Unreadable).keptAs, Beside(".unreadable-2"));
     EXPECT_EQ(std::filesystem::read_symlink(Beside(".unreadable-2")), Precious());
     EXPECT_TRUE(ElsewhereIsUntouched());
+}
+
+// Whatever bears a copy's name, up to the top of 64 bits, beyond it or no number at all, every set-aside finds a name,
+// and the newest few are kept. That only the last three stand at the end shows that each was the newest by number.
+TEST_P(SettingAside, WhateverNamesStandEverySetAsideFindsANameAndTheNewestFewAreKept) {
+    const auto file = [](const std::filesystem::path& at) { std::ofstream(at) << "theirs"; };
+    const auto folder = [](const std::filesystem::path& at) { std::filesystem::create_directory(at); };
+    const auto link = [this](const std::filesystem::path& at) { std::filesystem::create_symlink(Precious(), at); };
+    using Plant = std::function<void(const std::filesystem::path&)>;
+    std::vector<std::pair<std::string, Plant>> consecutive;
+    for (int number = 2; number <= 40; ++number) consecutive.emplace_back(fmt::format("-{}", number), folder);
+    const std::vector<std::vector<std::pair<std::string, Plant>>> cases = {
+        {{"-4294967295", file}},
+        {{"-18446744073709551615", file}},
+        {{"-18446744073709551615", folder}},
+        {{"-18446744073709551613", file}, {"-18446744073709551614", folder}, {"-18446744073709551615", link}},
+        {{"-7", file}, {"-18446744073709551616", file}, {"-99999999999999999999999", folder}, {"-12x", file}},
+        consecutive,
+    };
+    for (const auto& standing : cases) {
+        SCOPED_TRACE(standing.front().first);
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path())) {
+            if (entry.path().filename().string().starts_with("SaveData.sav")) std::filesystem::remove_all(entry);
+        }
+        for (const auto& [suffix, plant] : standing) plant(Beside(".damaged" + suffix));
+        // A plain file at a copy's name is a copy, and gives way as the oldest.
+        std::map<std::string, std::string> others = Held();
+        std::erase_if(others, [](const auto& entry) {
+            return entry.second == "theirs" && !entry.first.ends_with("x") && !entry.first.ends_with("16");
+        });
+        for (int each = 1; each <= 20; ++each) {
+            EXPECT_FALSE(Files::Write(Save(), fmt::format("copy {}", each)));
+            const Files::Aside aside = Files::SetAside(Save(), Files::AsideKind::Damaged);
+            EXPECT_TRUE(aside.keptAs) << each << ": " << aside.error.message();
+            if (!aside.keptAs) break;
+        }
+        std::map<std::string, std::string> copies, rest;
+        for (const auto& [name, held] : Held()) (others.contains(name) ? rest : copies)[name] = held;
+        EXPECT_THAT(copies, testing::UnorderedElementsAre(testing::Pair(testing::_, "copy 18"),
+                                                          testing::Pair(testing::_, "copy 19"),
+                                                          testing::Pair(testing::_, "copy 20")));
+        // What is no plain file, and what bears no copy's name, stands as it stood.
+        EXPECT_EQ(rest, others);
+    }
+    EXPECT_TRUE(ElsewhereIsUntouched());
+}
+
+// On a disk without hard links, a set-aside takes the copy's name with an empty file before the rename. One that a kill
+// leaves there costs no copy, and goes with the leftovers, where a look-alike of the player's stays.
+TEST_F(SharedDataFolder, APlaceholderThatACutShortSetAsideLeftIsNoCopyAndGoesWithTheLeftovers) {
+    Files::LackOnDisk({.noReplaceRename = true, .hardLinks = true});
+    const std::filesystem::path save = Files::InDataFolder("SaveData.sav");
+    const auto setAside = [&](const std::string& content) {
+        EXPECT_FALSE(Files::Write(save, content));
+        return Files::SetAside(save, Files::AsideKind::Damaged);
+    };
+    for (const char* copy : {"copy 1", "copy 2", "copy 3"}) EXPECT_TRUE(setAside(copy).keptAs);
+    Files::CutSetAsidesShort(true);
+    EXPECT_FALSE(setAside("cut short").keptAs);
+    Files::CutSetAsidesShort(false);
+    EXPECT_EQ(Files::Read(save.string() + ".damaged-4"), "");
+    EXPECT_EQ(Files::SetAside(save, Files::AsideKind::Damaged).keptAs, save.string() + ".damaged-5");
+    EXPECT_EQ(Files::Read(save.string() + ".damaged-2"), "copy 2");
+    EXPECT_FALSE(Files::Exists(save.string() + ".damaged"));
+
+    std::ofstream(save.string() + ".damaged-12");
+    Relaunch();
+    Files::RemoveLeftovers(host->DataFolderHandle());
+    std::map<std::string, std::string> held;
+    for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path())) {
+        held[entry.path().filename().string()] = Files::Read(entry.path()).value_or("not a file");
+    }
+    EXPECT_EQ(held, (std::map<std::string, std::string>{{".unfinished-writes", "not a file"},
+                                                        {"SaveData.sav.damaged-12", ""},
+                                                        {"SaveData.sav.damaged-2", "copy 2"},
+                                                        {"SaveData.sav.damaged-3", "copy 3"},
+                                                        {"SaveData.sav.damaged-5", "cut short"}}));
+    EXPECT_EQ(UnfinishedWrites(), 0);
+}
+
+// Nothing the game writes replaces a file that could be neither read nor set aside, as it may still hold the player's
+// progress. Once that file has gone from the name, or a launch later, it is written as any other.
+TEST_F(SharedDataFolder, AFileThatCouldNotBeSetAsideIsKeptAsItStandsForTheRun) {
+    const std::filesystem::path save = Files::InDataFolder("SaveData.sav"), away = Files::InDataFolder("away");
+    ASSERT_FALSE(Files::Write(save, "damaged"));
+    Files::FailSetAsidesOf(save);
+    EXPECT_FALSE(Files::SetAside(save, Files::AsideKind::Damaged).keptAs);
+    Files::FailSetAsidesOf(std::nullopt);
+    EXPECT_TRUE(Files::IsKept(save));
+    EXPECT_EQ(Files::Write(save, "new"), Files::Kept());
+    EXPECT_EQ(Files::Delete(save), Files::Kept());
+    EXPECT_EQ(Files::Read(save), "damaged");
+
+    std::filesystem::rename(save, away);
+    EXPECT_FALSE(Files::Write(save, "new"));
+    std::filesystem::rename(away, save);
+    EXPECT_EQ(Files::Write(save, "newer"), Files::Kept());
+    EXPECT_EQ(Files::Read(save), "damaged");
+
+    Relaunch();
+    EXPECT_FALSE(Files::IsKept(save));
+    EXPECT_FALSE(Files::Write(save, "new"));
+    EXPECT_EQ(Files::Read(save), "new");
 }
 
 TEST_P(SettingAside, AFileThatCannotBeSetAsideIsLeftWhereItIsAndTheReasonSaid) {
