@@ -17,7 +17,9 @@ struct BadDisk {
     std::optional<WriteStep> failingStep;
 };
 
-bool WriteAll(int descriptor, std::string_view bytes) {
+}  // namespace
+
+bool Files::WriteAll(int descriptor, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t count = write(descriptor, bytes.data(), bytes.size());
         if (count < 0 && errno != EINTR) return false;
@@ -25,8 +27,6 @@ bool WriteAll(int descriptor, std::string_view bytes) {
     }
     return true;
 }
-
-}  // namespace
 
 void Files::FailWritesAt(std::optional<WriteStep> step) { PerRun<BadDisk>().failingStep = step; }
 
@@ -54,7 +54,7 @@ FileDraft::~FileDraft() {
 }
 
 void FileDraft::Append(std::string_view bytes) {
-    Attempt(WriteStep::Write, [&] { return WriteAll(descriptor, bytes); });
+    Attempt(WriteStep::Write, [&] { return Files::WriteAll(descriptor, bytes); });
 }
 
 std::error_code FileDraft::Commit() {

@@ -34,3 +34,10 @@ private:
     int descriptor = -1;
     std::error_code error;
 };
+
+namespace Files {
+
+// Writes on until all is written, or a call fails, with errno.
+bool WriteAll(int descriptor, std::string_view bytes);
+
+}  // namespace Files

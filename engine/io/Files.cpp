@@ -120,15 +120,6 @@ constexpr int kAsideAttempts = 16;
 // Of a note: the path of one placeholder below the data folder.
 constexpr std::size_t kLargestNote = PATH_MAX;
 
-bool WriteAll(int descriptor, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t count = write(descriptor, bytes.data(), bytes.size());
-        if (count < 0 && errno != EINTR) return false;
-        if (count > 0) bytes.remove_prefix(count);
-    }
-    return true;
-}
-
 std::string_view KindName(AsideKind kind) {
     switch (kind) {
         case AsideKind::Unreadable: break;

@@ -3,9 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <string>
 
+#include "engine/io/FileDraft.h"
 #include "engine/io/WriteFolder.h"
 
 JournalFile::JournalFile(const std::filesystem::path& file) {
@@ -29,10 +29,5 @@ bool JournalFile::Add(std::string_view line) {
     if (descriptor < 0) return false;
     std::string whole(line);
     whole += '\n';
-    for (std::string_view rest = whole; !rest.empty();) {
-        const ssize_t count = write(descriptor, rest.data(), rest.size());
-        if (count < 0 && errno != EINTR) return false;
-        if (count > 0) rest.remove_prefix(count);
-    }
-    return true;
+    return Files::WriteAll(descriptor, whole);
 }
