@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -17,6 +18,7 @@
 #include <system_error>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "engine/host/Signals.h"
 #include "engine/io/Files.h"
@@ -156,6 +158,27 @@ void WindowHost::ShowFailure(const std::string& product, const std::string& text
     ShowBox(SDL_MESSAGEBOX_ERROR, product, text);
 }
 
+namespace {
+
+// The first lines say what went wrong and the last why, so the middle gives way.
+std::string KeepWithinLines(const std::string& wrapped) {
+    std::vector<std::string_view> lines;
+    for (std::size_t at = 0; at <= wrapped.size();) {
+        const std::size_t end = std::min(wrapped.find('\n', at), wrapped.size());
+        lines.push_back(std::string_view(wrapped).substr(at, end - at));
+        at = end + 1;
+    }
+    if (lines.size() <= WindowHost::kBoxLines) return wrapped;
+    const std::size_t head = WindowHost::kBoxLines / 2, tail = WindowHost::kBoxLines - head - 1;
+    std::string kept;
+    for (std::size_t line = 0; line < head; ++line) kept += fmt::format("{}\n", lines[line]);
+    kept += "...";
+    for (std::size_t line = lines.size() - tail; line < lines.size(); ++line) kept += fmt::format("\n{}", lines[line]);
+    return kept;
+}
+
+}  // namespace
+
 // A path has no spaces, and is broken after one of its separators where one comes late enough in the line.
 std::string WindowHost::WrapForBox(std::string_view text) {
     std::string wrapped;
@@ -191,7 +214,7 @@ std::string WindowHost::WrapForBox(std::string_view text) {
         wrapped += word;
         lineLength += word.size();
     }
-    return wrapped;
+    return KeepWithinLines(wrapped);
 }
 
 WindowHost::WindowHost(const Options& options)

@@ -34,8 +34,11 @@ public:
     // or at once when a signal asks the program to quit, and the box goes with it.
     static void ShowFailure(const std::string& product, const std::string& text);
     // A box is as wide as its longest line, and a long path would take it past the screen's edges: its lines hold at
-    // most kBoxColumns characters, which fit a screen of 1,280 pixels.
+    // most kBoxColumns characters, which fit a screen of 1,280 pixels. It is as tall as its lines, and a path of
+    // thousands of characters would push the reason and the button below the screen's edge: of more than kBoxLines,
+    // the middle gives way to "...", and the error output keeps the whole text.
     static constexpr std::size_t kBoxColumns = 80;
+    static constexpr std::size_t kBoxLines = 24;
     static std::string WrapForBox(std::string_view text);
 
     void Poll(HostFrame& frame) override;

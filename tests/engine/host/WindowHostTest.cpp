@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -17,6 +18,17 @@ TEST(MessageBox, ItsLinesFitTheScreenAndAPathBreaksAfterAFolderWhereItCan) {
     // Broken after "/tmp/", the line would be nearly empty.
     EXPECT_EQ(WindowHost::WrapForBox("/tmp/" + name), "/tmp/" + name.substr(0, 75) + "\n" + name.substr(75));
     EXPECT_EQ(WindowHost::WrapForBox("Short.\nAs it was."), "Short.\nAs it was.");
+}
+
+// A path of thousands of characters would push the reason and the button below the screen's edge.
+TEST(MessageBox, ItsLinesFitTheScreensHeightAndKeepTheReason) {
+    std::string path;
+    for (int folder = 0; folder < 17; ++folder) path += "/" + std::string(250, 'd');
+    const std::string box = WindowHost::WrapForBox("Cannot use " + path + " as the data folder: File name too long");
+    EXPECT_EQ(std::ranges::count(box, '\n') + 1, WindowHost::kBoxLines);
+    EXPECT_TRUE(box.starts_with("Cannot use\n/ddd"));
+    EXPECT_NE(box.find("\n...\n"), std::string::npos);
+    EXPECT_TRUE(box.ends_with(" as the data folder: File name too long"));
 }
 
 }  // namespace
