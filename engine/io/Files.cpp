@@ -440,7 +440,7 @@ Opened& Opened::operator=(Opened&& other) noexcept {
 bool Exists(const std::filesystem::path& file) {
     const WriteFolder folder(file.parent_path(), WriteFolder::Missing::Refuse);
     struct stat found {};
-    const int flags = folder.IsInDataFolder() ? AT_SYMLINK_NOFOLLOW : 0;
+    const int flags = folder.Below() ? AT_SYMLINK_NOFOLLOW : 0;
     return !folder.Error() && fstatat(folder.Handle(), file.filename().c_str(), &found, flags) == 0 &&
            S_ISREG(found.st_mode);
 }
@@ -450,7 +450,7 @@ Opened OpenToRead(const std::filesystem::path& file) {
     const WriteFolder folder(file.parent_path(), WriteFolder::Missing::Refuse);
     if (folder.Error() == std::errc::no_such_file_or_directory) return Opened();
     if (folder.Error()) return Opened(folder.Error());
-    return OpenIn(folder.Handle(), !folder.IsInDataFolder(), file);
+    return OpenIn(folder.Handle(), !folder.Below(), file);
 }
 
 Reading ReadWhole(const std::filesystem::path& file, std::size_t largest) { return ReadAll(OpenToRead(file), largest); }

@@ -42,7 +42,6 @@ public:
     int Handle() const { return handle; }
     // Where the folder lies below the data folder, where no link is followed, or nothing when it lies outside.
     const std::optional<std::filesystem::path>& Below() const { return below; }
-    bool IsInDataFolder() const { return below.has_value(); }
     // The drafts folder, made when missing but never repaired, for a folder opened with Missing::Refuse. -1 when there
     // is none of the program's own.
     int Drafts();
